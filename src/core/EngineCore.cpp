@@ -1,0 +1,108 @@
+#include "core/EngineCore.h"
+
+#include "core/OS.h"
+#include "core/Scene.h"
+#include "core/Timer.h"
+#include "platform/director/Director.h"
+#include "platform/render/View.h"
+#include "script/Registry.h"
+#include "script/ScriptHost.h"
+
+qn_CEngineCore* g_pEngineCore = nullptr;
+
+int g_screenWidth = 0;
+int g_screenHeight = 0;
+int g_designWidth = 0;
+int g_designHeight = 0;
+
+namespace {
+bool g_restartPending = false;
+constexpr char kViewTitle[] = "ZaDevevo3_6";
+}  // namespace
+
+bool qn_CEngineCore::Create() {
+    OS_Log("qn_CEngineCore::Create", LOG_COLOR_NORMAL);
+    LuaGlue_Init();
+
+    // Managers with a start step, in order; the first failure stops here.
+    // The GUI, effect and particle managers join in their place as they land.
+    if (!QNSCENEMANAGER::Create()) return false;
+
+    LuaGlue_RegisterLuaEngineFiles();
+    LuaGlue_RegisterEngineFunctions();
+    LuaGlue_CallFunction("InitEngine");
+    m_isPaused = false;
+    return true;
+}
+
+void qn_CEngineCore::Update(int elapsedMs) {
+    if (m_isPaused) return;
+    // Actors, GUI, effects, particles and collisions update here, in that
+    // order, before the timers.
+    QNTIMER::UpdateTimer(elapsedMs);
+    // HTTP completions are handed to the script here.
+    LuaGlue_CallFunction("UpdateEngine", elapsedMs);
+}
+
+void qn_CEngineCore::Destroy() {
+    // Particles, effects and the GUI are taken down here, in that order.
+    QNSCENEMANAGER::Destroy();
+    LuaGlue_Destroy();
+}
+
+void qn_CEngineCore::Pause() {
+    platform::Director::instance().pause();
+    m_isPaused = true;
+}
+
+void qn_CEngineCore::Resume() {
+    platform::Director::instance().resume();
+    m_isPaused = false;
+}
+
+void EngineCore_RequestRestart() {
+    if (g_restartPending || !g_pEngineCore) return;
+    g_restartPending = true;
+    platform::Director::instance().mainQueue().post([] {
+        g_restartPending = false;
+        g_pEngineCore->Destroy();
+        g_pEngineCore->Create();
+    });
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    OS_Log("qn runtime: launching", LOG_COLOR_NORMAL);
+    g_screenWidth = 1136;
+    g_screenHeight = 640;
+    g_designWidth = g_screenWidth;
+    g_designHeight = g_screenHeight;
+
+    platform::Director& director = platform::Director::instance();
+    if (!platform::currentView()) {
+        auto view = platform::View::create(kViewTitle);
+        if (!view) {
+            OS_Log("qn runtime: no view could be made", LOG_COLOR_ERROR);
+            return false;
+        }
+        platform::adoptView(std::move(view));
+    }
+    // Show-all: the view fits the whole design area, letterboxed.
+    director.setDesignResolution(platform::Size(static_cast<float>(g_screenWidth), static_cast<float>(g_screenHeight)));
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0f / 60.0f);
+
+    g_pEngineCore = new qn_CEngineCore();
+    if (!g_pEngineCore->Create()) return false;
+    OS_Log("qn runtime: engine started", LOG_COLOR_NORMAL);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    platform::Director::instance().stopAnimation();
+    // The background music pauses here once sound exists.
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    platform::Director::instance().startAnimation();
+    // The background music resumes here once sound exists.
+}

@@ -1,0 +1,38 @@
+#include "core/OS.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "core/NativeBridge.h"
+#include "platform/base/Log.h"
+
+namespace {
+std::string g_resourceFilePath;
+constexpr char kHostLogPrefix[] = "\"qn_Debug\":";
+}  // namespace
+
+int OS_GetOSType() { return OS_TYPE_ANDROID; }
+
+void OS_Log(const char* text, int /*colour*/) {
+    if (!text) text = "";
+    platform::log("%s", text);
+    char line[platform::kLogLineBytes];
+    std::snprintf(line, sizeof line, "%s%s", kHostLogPrefix, text);
+    JniCall(-1, line);
+}
+
+void OS_LogF(int colour, const char* format, ...) {
+    char line[platform::kLogLineBytes];
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    if (n < 0) line[0] = '\0';
+    OS_Log(line, colour);
+}
+
+const char* OS_GetResourceFilePath(const char* name) {
+    g_resourceFilePath = name ? name : "";
+    return g_resourceFilePath.c_str();
+}

@@ -1,0 +1,123 @@
+#include "core/Scene.h"
+
+#include <cmath>
+#include <climits>
+
+#include "core/EngineCore.h"
+#include "platform/director/Director.h"
+#include "script/ScriptHost.h"
+
+using platform::Director;
+using platform::RefPtr;
+
+qn_CScene::~qn_CScene() = default;
+
+bool qn_CScene::init() {
+    addChild(new platform::Layer(), 0, QNSCENEMANAGER::kObjectLayerTag);
+    addChild(new platform::Layer(), 0, QNSCENEMANAGER::kGUILayerTag);
+
+    auto* listener = new platform::TouchListenerAllAtOnce();
+    listener->onTouchesBegan = [this](const std::vector<platform::Touch*>& t) { onTouchesBegan(t); };
+    listener->onTouchesMoved = [this](const std::vector<platform::Touch*>& t) { onTouchesMoved(t); };
+    listener->onTouchesEnded = [this](const std::vector<platform::Touch*>& t) { onTouchesEnded(t); };
+    addTouchListener(listener);
+
+    scheduleUpdate();
+    return true;
+}
+
+qn_CScene* qn_CScene::create() {
+    auto* layer = new qn_CScene();
+    layer->retain();  // held by this function until the caller takes it
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    return layer;
+}
+
+platform::Scene* qn_CScene::createScene() {
+    auto* scene = new platform::Scene();
+    if (qn_CScene* layer = qn_CScene::create()) {
+        scene->addChild(layer, 0, QNSCENEMANAGER::kSceneLayerTag);
+        layer->release();
+    }
+    return scene;
+}
+
+void qn_CScene::update(float delta) {
+    if (!g_pEngineCore) return;
+    // Whole milliseconds, the product taken in single precision and the
+    // fraction dropped. Out-of-range values (a huge or broken delta) clamp.
+    float ms = delta * 1000.0f;
+    int elapsed = std::isnan(ms) ? 0 : ms >= 2147483647.0f ? INT_MAX : ms <= -2147483648.0f ? INT_MIN : static_cast<int>(ms);
+    g_pEngineCore->Update(elapsed);
+}
+
+// Every point goes to the script first, then to the GUI.
+void qn_CScene::onTouchesBegan(const std::vector<platform::Touch*>& touches) {
+    for (auto* t : touches) {
+        QNINPUTMANAGER::OnTouchBegan(t->location.x, t->location.y);
+        // The GUI manager takes the point here once it exists.
+    }
+}
+
+void qn_CScene::onTouchesMoved(const std::vector<platform::Touch*>& touches) {
+    for (auto* t : touches) QNINPUTMANAGER::OnTouchMoved(t->location.x, t->location.y);
+}
+
+void qn_CScene::onTouchesEnded(const std::vector<platform::Touch*>& touches) {
+    for (auto* t : touches) QNINPUTMANAGER::OnTouchEnded(t->location.x, t->location.y);
+}
+
+namespace QNSCENEMANAGER {
+
+RefPtr<platform::Scene> g_pCurScene;
+
+bool Create() {
+    if (g_pCurScene) return true;
+    g_pCurScene = qn_CScene::createScene();
+    Director::instance().runWithScene(g_pCurScene.get());
+    return true;
+}
+
+void Destroy() {
+    if (platform::Node* layer = GetObjectLayerNode()) layer->removeAllChildren(true);
+    if (platform::Node* layer = GetGUILayerNode()) layer->removeAllChildren(true);
+}
+
+void ReplaceScene(float duration, int type) {
+    if (type < 0 || type >= kTransitionTypeCount) return;
+    g_pCurScene = qn_CScene::createScene();
+    // Types 1 to 22 pick an animated transition lasting `duration`; until the
+    // transitions exist every type switches directly, like type 0.
+    Director::instance().replaceScene(g_pCurScene.get());
+}
+
+void PushScene() {
+    g_pCurScene = qn_CScene::createScene();
+    Director::instance().pushScene(g_pCurScene.get());
+}
+
+void PopScene() {
+    Director& d = Director::instance();
+    d.popScene();
+    g_pCurScene = d.isEnded() ? nullptr : d.topScene();
+}
+
+static platform::Node* layerOfCurrentScene(int tag) {
+    if (!g_pCurScene) return nullptr;
+    platform::Node* sceneLayer = g_pCurScene->getChildByTag(kSceneLayerTag);
+    return sceneLayer ? sceneLayer->getChildByTag(tag) : nullptr;
+}
+
+platform::Node* GetObjectLayerNode() { return layerOfCurrentScene(kObjectLayerTag); }
+platform::Node* GetGUILayerNode() { return layerOfCurrentScene(kGUILayerTag); }
+
+}  // namespace QNSCENEMANAGER
+
+namespace QNINPUTMANAGER {
+void OnTouchBegan(float x, float y) { LuaGlue_CallFunction("OnTouchBegan", x, y); }
+void OnTouchMoved(float x, float y) { LuaGlue_CallFunction("OnTouchMoved", x, y); }
+void OnTouchEnded(float x, float y) { LuaGlue_CallFunction("OnTouchEnded", x, y); }
+}  // namespace QNINPUTMANAGER

@@ -1,0 +1,45 @@
+#include "platform/base/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace platform {
+namespace {
+std::mutex g_logMutex;
+FILE* g_logCopy = nullptr;
+}  // namespace
+
+bool setLogFile(const std::string& path) {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    if (g_logCopy) {
+        std::fclose(g_logCopy);
+        g_logCopy = nullptr;
+    }
+    if (path.empty()) return true;
+    g_logCopy = std::fopen(path.c_str(), "a");
+    return g_logCopy != nullptr;
+}
+
+void logv(const char* format, va_list args) {
+    char line[kLogLineBytes];
+    int n = std::vsnprintf(line, sizeof line, format, args);
+    if (n < 0) line[0] = '\0';
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    std::fputs(line, stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    if (g_logCopy) {
+        std::fputs(line, g_logCopy);
+        std::fputc('\n', g_logCopy);
+        std::fflush(g_logCopy);
+    }
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logv(format, args);
+    va_end(args);
+}
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+// The director: the scene stack, the frame loop and the main-thread queue.
+//
+// A frame (mainLoop) runs: the pending scene switch; the main-thread queue
+// (work posted by other threads and the host's input for this frame); then,
+// unless paused, the scheduler with the frame's delta times the time scale;
+// then the running scene is drawn. While the frame loop is stopped (the
+// application is in the background) a frame only drains the queue.
+// Scene changes asked for during a frame take effect at the start of the next.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/base/MainQueue.h"
+#include "platform/base/Ref.h"
+#include "platform/director/Scheduler.h"
+#include "platform/input/TouchDispatcher.h"
+#include "platform/scene/Node.h"
+
+namespace platform {
+
+class Renderer;
+
+class Director {
+public:
+    static Director& instance();
+
+    // ---- view
+    void setRenderer(Renderer* r) { renderer_ = r; }
+    Renderer* getRenderer() const { return renderer_; }
+    Size getWinSize() const { return winSize_; }
+    void setDesignResolution(Size s);
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    float getAnimationInterval() const { return animationInterval_; }
+    void setAnimationInterval(float s) { animationInterval_ = s; }
+
+    // ---- scenes
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    // Pops the top scene; popping the last one ends the director.
+    void popScene();
+    Scene* getRunningScene() const { return running_.get(); }
+    // The scene on top of the stack: the one running from the next frame.
+    Scene* topScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+    size_t sceneStackSize() const { return stack_.size(); }
+    bool isEnded() const { return ended_; }
+
+    // ---- loop
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    void mainLoop(float dt);
+    uint64_t frameCount() const { return frames_; }
+
+    Scheduler& scheduler() { return scheduler_; }
+    TouchDispatcher& touchDispatcher() { return touches_; }
+    MainQueue& mainQueue() { return queue_; }
+
+    // Cache purge: every registered cache drops what it holds (textures,
+    // sprite frames, font data, file look-ups), each writing its own summary.
+    void addCachePurger(std::function<void()> purge) { purgers_.push_back(std::move(purge)); }
+    void purgeCachedData();
+
+    // Forgets every scene and queued task; for tests and the host's restart.
+    void reset();
+
+private:
+    Director() = default;
+    void setNextScene();
+    void drawScene();
+
+    Renderer* renderer_ = nullptr;
+    Size winSize_{1136, 640};
+    bool displayStats_ = false;
+    float animationInterval_ = 1.0f / 60.0f;
+
+    std::vector<RefPtr<Scene>> stack_;
+    RefPtr<Scene> running_;
+    RefPtr<Scene> next_;
+    bool sendCleanupToOld_ = false;
+    bool ended_ = false;
+
+    bool paused_ = false;
+    bool animating_ = true;
+    uint64_t frames_ = 0;
+
+    Scheduler scheduler_;
+    TouchDispatcher touches_;
+    MainQueue queue_;
+    std::vector<std::function<void()>> purgers_;
+};
+
+}  // namespace platform

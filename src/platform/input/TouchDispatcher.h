@@ -1,0 +1,73 @@
+// Touch dispatch.
+//
+// Listeners are bound to a node and are active only while that node is
+// running (part of the running scene). They are served by scene-graph
+// priority: the node drawn on top first. For each batch, single-touch
+// listeners are asked first, point by point; a listener that claims a point
+// on touch-down gets its later moves and its end, and if it swallows, the
+// point is taken out of the batch. What remains goes to the all-at-once
+// listeners as one batch.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+#include "platform/base/Ref.h"
+
+namespace platform {
+
+class Node;
+
+struct Touch {
+    int id = 0;
+    Vec2 location;       // design points, origin bottom left
+    Vec2 startLocation;  // where this touch went down
+    Vec2 previousLocation;
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class TouchListener : public Ref {
+public:
+    Node* owner() const { return owner_; }
+    void setOwner(Node* n) { owner_ = n; }
+    bool enabled = true;
+
+private:
+    Node* owner_ = nullptr;
+};
+
+class TouchListenerAllAtOnce : public TouchListener {
+public:
+    using Handler = std::function<void(const std::vector<Touch*>&)>;
+    Handler onTouchesBegan, onTouchesMoved, onTouchesEnded, onTouchesCancelled;
+};
+
+class TouchListenerOneByOne : public TouchListener {
+public:
+    std::function<bool(Touch*)> onTouchBegan;  // true: the listener claims the touch
+    std::function<void(Touch*)> onTouchMoved, onTouchEnded, onTouchCancelled;
+    bool swallowTouches = false;
+    std::vector<int> claimed;  // ids of the touches it holds
+};
+
+class TouchDispatcher {
+public:
+    // Delivers one batch. Points are in design coordinates; ids tell fingers
+    // apart across the phases of one touch.
+    void dispatch(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& points);
+
+    // Switched off while a scene transition runs.
+    void setEnabled(bool e) { enabled_ = e; }
+    bool isEnabled() const { return enabled_; }
+
+    // The active listeners of the running scene, highest priority first.
+    std::vector<RefPtr<TouchListener>> activeListeners() const;
+
+private:
+    bool enabled_ = true;
+    std::vector<Touch> touches_;  // touches currently down, by id
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/render/View.h"
+
+#include <SDL.h>
+
+#include "platform/base/Log.h"
+#include "platform/director/Director.h"
+
+namespace platform {
+namespace {
+View* g_view = nullptr;
+std::unique_ptr<View> g_ownedView;
+ViewPreference g_preference;
+}  // namespace
+
+void setViewPreference(const ViewPreference& p) { g_preference = p; }
+
+std::unique_ptr<View> View::createWindow(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("view: no display: %s", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<View> v(new View());
+    if (!v->renderer_.initWindow(title, width, height)) return nullptr;
+    return v;
+}
+
+std::unique_ptr<View> View::createHeadless(int width, int height) {
+    std::unique_ptr<View> v(new View());
+    if (!v->renderer_.initHeadless(width, height)) return nullptr;
+    return v;
+}
+
+std::unique_ptr<View> View::create(const std::string& title) {
+    if (!g_preference.headless) {
+        int w = g_preference.width, h = g_preference.height;
+        SDL_DisplayMode mode;
+        if (w <= 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            w = mode.w;
+            h = mode.h;
+        }
+        if (auto v = createWindow(title, w > 0 ? w : 1136, h > 0 ? h : 640)) return v;
+        log("view: no window, running headless");
+    }
+    int w = g_preference.width > 0 ? g_preference.width : 1136;
+    int h = g_preference.height > 0 ? g_preference.height : 640;
+    return createHeadless(w, h);
+}
+
+View* currentView() { return g_view; }
+
+void setCurrentView(View* view) {
+    g_view = view;
+    Director& d = Director::instance();
+    d.setRenderer(view ? &view->renderer() : nullptr);
+    if (view) view->renderer().setDesignSize(d.getWinSize());
+}
+
+void adoptView(std::unique_ptr<View> view) {
+    g_ownedView = std::move(view);
+    setCurrentView(g_ownedView.get());
+}
+
+}  // namespace platform

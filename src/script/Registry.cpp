@@ -1,0 +1,30 @@
+#include "script/Registry.h"
+
+#include "script/ScriptHost.h"
+
+const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
+    static const std::vector<LuaGlueEntry> list = [] {
+        std::vector<LuaGlueEntry> all;
+        for (LuaGlueRun run : {
+                 LuaGlue_RunSystem(),
+                 LuaGlue_RunScriptFiles(),
+                 LuaGlue_RunTimers(),
+                 LuaGlue_RunScenes(),
+                 LuaGlue_RunEngineControl(),
+                 LuaGlue_RunNativeBridge(),
+             })
+            all.insert(all.end(), run.begin(), run.end());
+        return all;
+    }();
+    return list;
+}
+
+void LuaGlue_RegisterEngineFunctions() {
+    lua_State* L = g_luaState;
+    if (!L) return;
+    for (const LuaGlueEntry& e : LuaGlue_RegistrationList()) {
+        lua_pushstring(L, e.name);
+        lua_pushcclosure(L, e.function, 0);
+        lua_settable(L, LUA_GLOBALSINDEX);
+    }
+}

@@ -1,0 +1,33 @@
+// The ordered list of every script function.
+//
+// Each family keeps its run of entries beside its wrappers and exposes it as
+// a function returning a span; LuaGlue_RegistrationList gathers the runs in
+// their fixed order. Registration stores one closure per entry in the global
+// table of the current state, overwriting any global of the same name.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "script/Binding.h"
+
+using LuaGlueRun = std::span<const LuaGlueEntry>;
+
+// The runs, in registration order. A family adds its declaration here and its
+// place in LuaGlue_RegistrationList when it lands.
+LuaGlueRun LuaGlue_RunSystem();         //  1 system: OS type, screen size, log
+LuaGlueRun LuaGlue_RunScriptFiles();    //  2 script files
+LuaGlueRun LuaGlue_RunTimers();         //  3 time and timers
+LuaGlueRun LuaGlue_RunRandom();         //  4 random numbers
+LuaGlueRun LuaGlue_RunScenes();         //  7 scenes
+LuaGlueRun LuaGlue_RunStringTable();    // 28 string table
+LuaGlueRun LuaGlue_RunDataSheets();     // 29 data sheets
+LuaGlueRun LuaGlue_RunNumberEncoding(); // 32 number encoding
+LuaGlueRun LuaGlue_RunEngineControl();  // 33 engine control
+LuaGlueRun LuaGlue_RunNativeBridge();   // 34 native bridge
+
+// Every entry in registration order.
+const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList();
+
+// Registers every entry into g_luaState.
+void LuaGlue_RegisterEngineFunctions();

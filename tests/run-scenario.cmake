@@ -1,0 +1,81 @@
+# Plays one scenario game headless and checks what it printed.
+#
+# GAME/args          extra runner options on one line (default: --frames 1)
+# GAME/input.txt     scripted input, passed with --input
+# GAME/expected.out  the exact standard output
+# GAME/expected.log  lines that must appear in standard error, in this order
+# GAME/expected.host lines that must appear in the host log, in this order
+# GAME/expected.rc   the exit code (default 0)
+# In args, @WORK@ stands for a scratch folder of this test, made empty first.
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+set(args "--frames 1")
+if(EXISTS ${GAME}/args)
+  file(READ ${GAME}/args args)
+  string(STRIP "${args}" args)
+  string(REPLACE "@WORK@" "${WORK}" args "${args}")
+endif()
+separate_arguments(args UNIX_COMMAND "${args}")
+if(EXISTS ${GAME}/input.txt)
+  list(APPEND args --input ${GAME}/input.txt)
+endif()
+list(APPEND args --host-log ${WORK}/host.log --data-dir ${WORK}/data)
+
+execute_process(COMMAND ${RUNNER} --headless ${args} ${GAME}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
+file(WRITE ${WORK}/stdout.txt "${out}")
+file(WRITE ${WORK}/stderr.txt "${err}")
+
+set(expected_rc 0)
+if(EXISTS ${GAME}/expected.rc)
+  file(READ ${GAME}/expected.rc expected_rc)
+  string(STRIP "${expected_rc}" expected_rc)
+endif()
+if(NOT "${rc}" STREQUAL "${expected_rc}")
+  message(FATAL_ERROR "exit code ${rc}, expected ${expected_rc}\n--- stderr:\n${err}")
+endif()
+
+if(EXISTS ${GAME}/expected.out)
+  file(READ ${GAME}/expected.out expected)
+  if(NOT "${out}" STREQUAL "${expected}")
+    file(WRITE ${WORK}/expected.out "${expected}")
+    execute_process(COMMAND diff -u ${WORK}/expected.out ${WORK}/stdout.txt OUTPUT_VARIABLE d)
+    message(FATAL_ERROR "standard output differs from expected.out:\n${d}\n--- stderr:\n${err}")
+  endif()
+endif()
+
+# Checks that every line of the file `want` appears in `text` in order.
+function(expect_lines want text what)
+  file(STRINGS ${want} lines)
+  string(REPLACE ";" "\\;" text "${text}")
+  string(REPLACE "\n" ";" got "${text}")
+  set(pos 0)
+  list(LENGTH got n)
+  foreach(line IN LISTS lines)
+    set(found FALSE)
+    while(pos LESS n)
+      list(GET got ${pos} g)
+      math(EXPR pos "${pos} + 1")
+      if("${g}" STREQUAL "${line}")
+        set(found TRUE)
+        break()
+      endif()
+    endwhile()
+    if(NOT found)
+      message(FATAL_ERROR "${what}: missing (in order) the line\n  ${line}\n--- got:\n${text}")
+    endif()
+  endforeach()
+endfunction()
+
+if(EXISTS ${GAME}/expected.log)
+  expect_lines(${GAME}/expected.log "${err}" "standard error")
+endif()
+if(EXISTS ${GAME}/expected.host)
+  set(host "")
+  if(EXISTS ${WORK}/host.log)
+    file(READ ${WORK}/host.log host)
+  endif()
+  expect_lines(${GAME}/expected.host "${host}" "host log")
+endif()
