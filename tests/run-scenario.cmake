@@ -1,9 +1,11 @@
+cmake_policy(VERSION 3.20)
 # Plays one scenario game headless and checks what it printed.
 #
 # GAME/args          extra runner options on one line (default: --frames 1)
 # GAME/input.txt     scripted input, passed with --input
 # GAME/expected.out  the exact standard output
 # GAME/expected.log  lines that must appear in standard error, in this order
+#                    (@GAME@ stands for the game folder)
 # GAME/expected.host lines that must appear in the host log, in this order
 # GAME/expected.rc   the exit code (default 0)
 # In args, @WORK@ stands for a scratch folder of this test, made empty first.
@@ -54,6 +56,7 @@ function(expect_lines want text what)
   set(pos 0)
   list(LENGTH got n)
   foreach(line IN LISTS lines)
+    string(REPLACE "@GAME@" "${GAME}" line "${line}")
     set(found FALSE)
     while(pos LESS n)
       list(GET got ${pos} g)

@@ -1,0 +1,1 @@
+function InitEngine() print("never launched") end

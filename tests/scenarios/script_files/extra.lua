@@ -1,0 +1,2 @@
+extraRuns = (extraRuns or 0) + 1
+print("extra.lua runs", extraRuns)
