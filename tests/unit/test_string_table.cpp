@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "fixture_files.h"
+#include "lua_glue_harness.h"
+#include "services/stringtable/StringTable.h"
+
+namespace {
+
+class StringTable : public ::testing::Test {
+protected:
+    void SetUp() override { QNSTRING::ClearStringTable(); }
+    void TearDown() override { QNSTRING::ClearStringTable(); }
+};
+
+// Each case is one file; after loading it, the table must hold exactly the
+// listed entries.
+TEST_F(StringTable, FileFormat) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::map<std::string, std::string> expected;
+    } cases[] = {
+        {"crlf", "TITLE\tHello\r\n", {{"TITLE", "Hello"}}},
+        {"bare_lf_and_no_final_lf", "A\t1\nB\t2", {{"A", "1"}, {"B", "2"}}},
+        {"two_tabs_is_three_fields", "A\t\tx\nB\tok\n", {{"B", "ok"}}},
+        {"trailing_tab_bare_lf", "K\t\n", {}},
+        {"trailing_tab_crlf", "K\t\r\n", {{"K", ""}}},
+        {"leading_tab", "\tempty key\n", {{"", "empty key"}}},
+        {"comment", "//TITLE\tx\n/x\ty\n", {{"/x", "y"}}},
+        {"no_tab", "just text\n\n", {}},
+        {"cr_inside_text", "A\tB\rC\r\n", {{"A", "BC"}}},
+        {"cr_in_key_stays", "K\r\tv\n", {{"K\r", "v"}}},
+        {"nothing_trimmed_or_escaped", "A\t x\\n \n", {{"A", " x\\n "}}},
+        {"only_cr", "A\tB\rC\tD\r", {}},  // one line with three fields
+        {"nul_ends_content", bytesOf("A\t1\nB\t2\0\nC\t3\n"), {{"A", "1"}, {"B", "2"}}},
+        {"invalid_utf8", "\xFF\xFE\t\xC3\n\xE2\x82\tx\n", {{"\xFF\xFE", "\xC3"}, {"\xE2\x82", "x"}}},
+        {"later_line_wins", "A\t1\nA\t2\n", {{"A", "2"}}},
+        {"nul_first", bytesOf("\0A\tB\n"), {}},
+    };
+    for (const auto& c : cases) {
+        QNSTRING::ClearStringTable();
+        const std::string path = writeFixture(std::string("strings_") + c.name + ".txt", c.bytes);
+        EXPECT_TRUE(QNSTRING::LoadStringTableUTF8(path.c_str())) << c.name;
+        EXPECT_EQ(QNSTRING::g_stringMap, c.expected) << c.name;
+    }
+}
+
+TEST_F(StringTable, Lookup) {
+    const std::string path = writeFixture("lookup.txt", "TITLE\tHello\n\tunder empty key\n");
+    ASSERT_TRUE(QNSTRING::LoadStringTableUTF8(path.c_str()));
+    EXPECT_STREQ(QNSTRING::GetStringUTF8("TITLE"), "Hello");
+    EXPECT_STREQ(QNSTRING::GetStringUTF8("title"), "UNKNOWN STRING");
+    EXPECT_STREQ(QNSTRING::GetStringUTF8("never"), "UNKNOWN STRING");
+    // The empty key is stored but never read.
+    EXPECT_EQ(QNSTRING::g_stringMap.count(""), 1u);
+    EXPECT_STREQ(QNSTRING::GetStringUTF8(""), "");
+    EXPECT_STREQ(QNSTRING::GetStringUTF8(nullptr), "");
+}
+
+TEST_F(StringTable, LaterFilesAddAndOverride) {
+    const std::string first = writeFixture("first.txt", "A\tone\nB\tbee\n");
+    const std::string second = writeFixture("second.txt", "A\ttwo\nC\tsea\n");
+    ASSERT_TRUE(QNSTRING::LoadStringTableUTF8(first.c_str()));
+    const char* b = QNSTRING::GetStringUTF8("B");
+    ASSERT_TRUE(QNSTRING::LoadStringTableUTF8(second.c_str()));
+    EXPECT_STREQ(QNSTRING::GetStringUTF8("A"), "two");
+    EXPECT_STREQ(QNSTRING::GetStringUTF8("C"), "sea");
+    EXPECT_STREQ(b, "bee");  // untouched keys keep their storage
+}
+
+TEST_F(StringTable, UnreadableFilesChangeNothing) {
+    const std::string path = writeFixture("keep.txt", "A\t1\n");
+    ASSERT_TRUE(QNSTRING::LoadStringTableUTF8(path.c_str()));
+    const std::string empty = writeFixture("empty.txt", "");
+    const std::string dir = fixtureDir().string();
+    const char* unreadable[] = {"/no/such/strings.txt", empty.c_str(), dir.c_str(), "", nullptr};
+    for (const char* p : unreadable) {
+        EXPECT_FALSE(QNSTRING::LoadStringTableUTF8(p)) << (p ? p : "(null)");
+        EXPECT_EQ(QNSTRING::g_stringMap.size(), 1u);
+    }
+}
+
+TEST_F(StringTable, MegabyteText) {
+    const std::string text(1 << 20, 'z');
+    const std::string path = writeFixture("long.txt", "LONG\t" + text + "\r\nB\tb\n");
+    ASSERT_TRUE(QNSTRING::LoadStringTableUTF8(path.c_str()));
+    EXPECT_EQ(QNSTRING::GetStringUTF8("LONG"), text);
+    EXPECT_STREQ(QNSTRING::GetStringUTF8("B"), "b");
+}
+
+TEST_F(StringTable, ScriptFunctions) {
+    const std::string path = writeFixture("script.txt", "12\ttwelve\nK\tv\n");
+    GlueState lua({LuaGlue_RunStringTable()});
+    EXPECT_EQ(lua.run("return qn_LoadStringTable('" + path + "')"), "true");
+    EXPECT_EQ(lua.run("return qn_LoadStringTable('/no/such/file')"), "false");
+    EXPECT_EQ(lua.run("return qn_LoadStringTable(nil)"), "false");
+    EXPECT_EQ(lua.run("return qn_LoadStringTable({})"), "false");
+    EXPECT_EQ(lua.run("return qn_GetString('K')"), "v");
+    EXPECT_EQ(lua.run("return qn_GetString(12)"), "twelve");  // a number arrives as its text
+    EXPECT_EQ(lua.run("return qn_GetString(nil)"), "");
+    EXPECT_EQ(lua.run("return qn_GetString()"), "");
+    EXPECT_EQ(lua.run("return qn_GetString('missing')"), "UNKNOWN STRING");
+}
+
+}  // namespace
