@@ -1,0 +1,181 @@
+// The platform core: node order, the scheduler, the director's scene stack
+// and touch dispatch, driven without a window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/director/Director.h"
+#include "platform/input/TouchDispatcher.h"
+#include "platform/scene/Node.h"
+
+using namespace platform;
+
+namespace {
+
+class DirectorTest : public ::testing::Test {
+protected:
+    void SetUp() override { Director::instance().reset(); }
+    void TearDown() override { Director::instance().reset(); }
+};
+
+// A node that records its updates into a shared log.
+class Recorder : public Node {
+public:
+    Recorder(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+    void update(float dt) override { log_.push_back(name_ + ":" + std::to_string(static_cast<int>(dt * 1000))); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+std::vector<int> tagsInDrawOrder(Node& n) {
+    std::vector<int> tags;
+    for (auto& c : n.sortedChildren()) tags.push_back(c->getTag());
+    return tags;
+}
+
+TEST(Node, ChildrenDrawInZOrderThenInTheOrderAdded) {
+    RefPtr<Node> parent = make<Node>();
+    parent->addChild(new Node(), 0, 1);
+    parent->addChild(new Node(), -1, 2);
+    parent->addChild(new Node(), 0, 3);
+    parent->addChild(new Node(), 5, 4);
+    parent->addChild(new Node(), -1, 5);
+    EXPECT_EQ(tagsInDrawOrder(*parent), (std::vector<int>{2, 5, 1, 3, 4}));
+    parent->getChildByTag(1)->setLocalZOrder(9);
+    EXPECT_EQ(tagsInDrawOrder(*parent), (std::vector<int>{2, 5, 3, 4, 1}));
+    parent->removeChild(parent->getChildByTag(5));
+    EXPECT_EQ(tagsInDrawOrder(*parent), (std::vector<int>{2, 3, 4, 1}));
+    EXPECT_EQ(parent->getChildByTag(5), nullptr);
+}
+
+TEST(Node, TransformPlacesAnchorAtPositionAndRotatesClockwise) {
+    RefPtr<Node> n = make<Node>();
+    n->setContentSize({100, 50});
+    n->setAnchorPoint({0.5f, 0.5f});
+    n->setPosition(200, 100);
+    Vec2 centre = n->convertToWorldSpace({50, 25});
+    EXPECT_NEAR(centre.x, 200, 1e-4);
+    EXPECT_NEAR(centre.y, 100, 1e-4);
+    n->setRotation(90);  // clockwise: the node's +x axis points down
+    Vec2 right = n->convertToWorldSpace({100, 25});
+    EXPECT_NEAR(right.x, 200, 1e-3);
+    EXPECT_NEAR(right.y, 50, 1e-3);
+    Vec2 back = n->convertToNodeSpace(right);
+    EXPECT_NEAR(back.x, 100, 1e-3);
+    EXPECT_NEAR(back.y, 25, 1e-3);
+}
+
+TEST_F(DirectorTest, SchedulerRunsUpdatesInScheduledOrderScaledAndOnlyWhileRunning) {
+    std::vector<std::string> log;
+    RefPtr<Scene> scene = make<Scene>();
+    auto* b = new Recorder("b", log);
+    auto* a = new Recorder("a", log);
+    scene->addChild(a);
+    scene->addChild(b);
+    b->scheduleUpdate();  // b first: the order of scheduling counts, not of the tree
+    a->scheduleUpdate();
+    Director& d = Director::instance();
+    d.runWithScene(scene.get());
+    d.mainLoop(0.016f);
+    d.scheduler().setTimeScale(0.5f);
+    d.mainLoop(0.016f);
+    d.scheduler().setTimeScale(1.0f);
+    d.pause();
+    d.mainLoop(0.016f);
+    d.resume();
+    a->removeFromParent();  // with clean-up: its update is gone for good
+    d.mainLoop(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:16", "a:16", "b:8", "a:8", "b:16"}));
+}
+
+TEST_F(DirectorTest, SceneChangesTakeEffectAtTheStartOfTheNextFrame) {
+    Director& d = Director::instance();
+    RefPtr<Scene> first = make<Scene>(), second = make<Scene>(), third = make<Scene>();
+    d.runWithScene(first.get());
+    EXPECT_EQ(d.getRunningScene(), nullptr);
+    d.mainLoop(0.016f);
+    EXPECT_EQ(d.getRunningScene(), first.get());
+
+    d.pushScene(second.get());
+    EXPECT_EQ(d.getRunningScene(), first.get());
+    d.mainLoop(0.016f);
+    EXPECT_EQ(d.getRunningScene(), second.get());
+    EXPECT_FALSE(first->isRunning());  // covered, kept on the stack
+
+    d.replaceScene(third.get());
+    d.mainLoop(0.016f);
+    EXPECT_EQ(d.getRunningScene(), third.get());
+    EXPECT_EQ(d.sceneStackSize(), 2u);
+
+    d.popScene();
+    d.mainLoop(0.016f);
+    EXPECT_EQ(d.getRunningScene(), first.get());
+    EXPECT_TRUE(first->isRunning());
+    EXPECT_FALSE(d.isEnded());
+    d.popScene();
+    EXPECT_TRUE(d.isEnded());
+}
+
+TEST_F(DirectorTest, StoppedLoopDrainsTheQueueButUpdatesNothing) {
+    std::vector<std::string> log;
+    Director& d = Director::instance();
+    RefPtr<Scene> scene = make<Scene>();
+    auto* r = new Recorder("r", log);
+    scene->addChild(r);
+    r->scheduleUpdate();
+    d.runWithScene(scene.get());
+    d.stopAnimation();
+    d.mainQueue().post([&] { log.push_back("task"); });
+    d.mainLoop(0.016f);
+    d.startAnimation();
+    d.mainLoop(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"task", "r:16"}));
+}
+
+// Touch dispatch: single-touch listeners first (topmost node first); a
+// swallowed point never reaches the all-at-once listeners.
+TEST_F(DirectorTest, TouchesGoTopmostFirstAndSwallowedPointsStopThere) {
+    Director& d = Director::instance();
+    RefPtr<Scene> scene = make<Scene>();
+    auto* back = new Node();
+    auto* front = new Node();
+    scene->addChild(back, 0);
+    scene->addChild(front, 1);
+    std::vector<std::string> log;
+
+    auto* batch = new TouchListenerAllAtOnce();
+    batch->onTouchesBegan = [&](const std::vector<Touch*>& ts) {
+        for (auto* t : ts) log.push_back("batch began " + std::to_string(static_cast<int>(t->location.x)));
+    };
+    batch->onTouchesEnded = [&](const std::vector<Touch*>& ts) {
+        for (auto* t : ts) log.push_back("batch ended " + std::to_string(static_cast<int>(t->location.x)));
+    };
+    back->addTouchListener(batch);
+
+    auto* single = new TouchListenerOneByOne();
+    single->swallowTouches = true;
+    single->onTouchBegan = [&](Touch* t) {
+        log.push_back("single began " + std::to_string(static_cast<int>(t->location.x)));
+        return t->location.x > 500;  // claims only the right half
+    };
+    single->onTouchEnded = [&](Touch* t) { log.push_back("single ended " + std::to_string(static_cast<int>(t->location.x))); };
+    front->addTouchListener(single);
+
+    d.runWithScene(scene.get());
+    d.mainLoop(0.016f);
+    d.touchDispatcher().dispatch(TouchPhase::Began, {{0, {100, 10}}, {1, {600, 10}}});
+    d.touchDispatcher().dispatch(TouchPhase::Ended, {{0, {110, 10}}, {1, {610, 10}}});
+    EXPECT_EQ(log, (std::vector<std::string>{"single began 100", "single began 600", "batch began 100",
+                                             "single ended 610", "batch ended 110"}));
+
+    // Not running: a node outside the running scene hears nothing.
+    log.clear();
+    back->removeFromParent();
+    d.touchDispatcher().dispatch(TouchPhase::Began, {{0, {100, 10}}});
+    EXPECT_EQ(log, (std::vector<std::string>{"single began 100"}));
+}
+
+}  // namespace
