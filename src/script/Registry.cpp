@@ -9,7 +9,11 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
                  LuaGlue_RunSystem(),
                  LuaGlue_RunScriptFiles(),
                  LuaGlue_RunTimers(),
+                 LuaGlue_RunRandom(),
                  LuaGlue_RunScenes(),
+                 LuaGlue_RunStringTable(),
+                 LuaGlue_RunDataSheets(),
+                 LuaGlue_RunNumberEncoding(),
                  LuaGlue_RunEngineControl(),
                  LuaGlue_RunNativeBridge(),
              })
