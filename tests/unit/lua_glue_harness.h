@@ -2,15 +2,14 @@
 // checking a family's wrappers through the real argument conversions.
 #pragma once
 
-#include <lua.hpp>
-
 #include <initializer_list>
+#include <lua.hpp>
 #include <string>
 
 #include "script/Registry.h"
 
 class GlueState {
-public:
+  public:
     explicit GlueState(std::initializer_list<LuaGlueRun> runs) : L_(luaL_newstate()) {
         luaL_openlibs(L_);
         for (LuaGlueRun run : runs)
@@ -45,6 +44,6 @@ public:
 
     lua_State* state() { return L_; }
 
-private:
+  private:
     lua_State* L_;
 };

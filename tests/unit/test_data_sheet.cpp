@@ -13,7 +13,7 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 class DataSheet : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { QNDATASHEETMANAGER::Destroy(); }
     void TearDown() override { QNDATASHEETMANAGER::Destroy(); }
 };
@@ -44,7 +44,11 @@ TEST_F(DataSheet, FileFormat) {
         {"tab_separator", "a\tb\tc\na,b\n", '\t', {{"a", "b", "c"}}},
         {"slash_not_comment", "/x,y\n", ',', {{"/x", "y"}}},
         {"invalid_utf8", "\xFF,\xC3\xA9\n\xE2\x82,\x80\n", ',', {{"\xFF", "\xC3\xA9"}, {"\xE2\x82", "\x80"}}},
-        {"separator_above_127", "a\xB7" "b\n", '\xB7', {{"a", "b"}}},
+        {"separator_above_127",
+         "a\xB7"
+         "b\n",
+         '\xB7',
+         {{"a", "b"}}},
         {"separator_nul_keeps_no_row", "a,b\nc,d\n", '\0', {}},
         {"only_comments", "//a,b\n", ',', {}},
         {"nul_first", bytesOf("\0a,b\n"), ',', {}},
@@ -80,7 +84,8 @@ TEST_F(DataSheet, CellsAndOutOfRange) {
         {0, 0, "[qn_CDataSheet] over row"},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(sheet.GetData(c.row, c.column), c.expected) << "GetData(" << c.row << ", " << c.column << ")";
+        EXPECT_STREQ(sheet.GetData(c.row, c.column), c.expected)
+            << "GetData(" << c.row << ", " << c.column << ")";
 
     qn_CDataSheet none;
     EXPECT_EQ(none.GetColumnCount(), 0u);
@@ -112,8 +117,10 @@ TEST_F(DataSheet, ManagerIDsAndMissingFiles) {
     EXPECT_EQ(QNDATASHEETMANAGER::MakeDataSheet(nullptr, ','), 0u);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "File open error, DATASHEETMANAGER::MakeDataSheet(missing.csv)\n"
-              "File open error, DATASHEETMANAGER::MakeDataSheet(" + empty + ")\n"
-              "File open error, DATASHEETMANAGER::MakeDataSheet()\n");
+              "File open error, DATASHEETMANAGER::MakeDataSheet(" +
+                  empty +
+                  ")\n"
+                  "File open error, DATASHEETMANAGER::MakeDataSheet()\n");
     // The failures used up no ID.
     EXPECT_EQ(QNDATASHEETMANAGER::MakeDataSheet(good.c_str(), ','), 2u);
     EXPECT_EQ(QNDATASHEETMANAGER::g_dataSheetMap.size(), 2u);

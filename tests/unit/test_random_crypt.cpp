@@ -72,9 +72,7 @@ TEST(Random, WideRangesCoverTheirUpperPart) {
 // span), so a seed gives the same numbers as any other user of the shared
 // generator would compute.
 TEST(Random, OneDrawPerNumberFromTheSharedGenerator) {
-    const struct {
-        int min, max;
-    } ranges[] = {{1, 6}, {-100, 100}, {0, INT_MAX}, {INT_MIN, -1}, {7, 7}};
+    const struct { int min, max; } ranges[] = {{1, 6}, {-100, 100}, {0, INT_MAX}, {INT_MIN, -1}, {7, 7}};
     for (const auto& c : ranges) {
         srand48(42);
         std::vector<long> expected;
@@ -152,7 +150,8 @@ TEST(Crypt, FixedMapping) {
 }
 
 TEST(Crypt, DecryptUndoesEncrypt) {
-    std::vector<std::uint32_t> values = {0u, 1u, 0xFFFFFFFFu, 0x7FFFFFFFu, 0x80000000u, 0x80000001u, 0xFFFFFFFEu};
+    std::vector<std::uint32_t> values = {0u,          1u,          0xFFFFFFFFu, 0x7FFFFFFFu,
+                                         0x80000000u, 0x80000001u, 0xFFFFFFFEu};
     for (int bit = 0; bit < 32; ++bit) {
         values.push_back(1u << bit);
         values.push_back(~(1u << bit));
@@ -170,7 +169,8 @@ TEST(Crypt, DecryptUndoesEncrypt) {
         const int coded = QNCRYPT::EncryptNumber(plain);
         ASSERT_EQ(QNCRYPT::DecryptNumber(coded), plain) << std::hex << "0x" << v;
         ASSERT_EQ(QNCRYPT::EncryptNumber(QNCRYPT::DecryptNumber(plain)), plain) << std::hex << "0x" << v;
-        ASSERT_EQ(std::popcount(static_cast<std::uint32_t>(coded)), std::popcount(v)) << std::hex << "0x" << v;
+        ASSERT_EQ(std::popcount(static_cast<std::uint32_t>(coded)), std::popcount(v))
+            << std::hex << "0x" << v;
     }
 }
 
@@ -180,7 +180,8 @@ TEST(Crypt, NoCollisions) {
     // within its period).
     auto distinctOutputs = [](const std::vector<std::uint32_t>& inputs) {
         std::vector<std::uint32_t> coded;
-        for (std::uint32_t v : inputs) coded.push_back(static_cast<std::uint32_t>(QNCRYPT::EncryptNumber(static_cast<int>(v))));
+        for (std::uint32_t v : inputs)
+            coded.push_back(static_cast<std::uint32_t>(QNCRYPT::EncryptNumber(static_cast<int>(v))));
         std::sort(coded.begin(), coded.end());
         return static_cast<std::size_t>(std::unique(coded.begin(), coded.end()) - coded.begin());
     };

@@ -10,7 +10,7 @@
 namespace {
 
 class StringTable : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { QNSTRING::ClearStringTable(); }
     void TearDown() override { QNSTRING::ClearStringTable(); }
 };

@@ -48,7 +48,11 @@ TEST(TextUtils, SplitTokenByCharListFollowsTheEmptyTokenRules) {
         {"abc", {}, false, {"abc"}},
         // Bytes above 127 are neither special nor mistaken for separators.
         {"\xC3\xA9,\xFF", {','}, false, {"\xC3\xA9", "\xFF"}},
-        {"a\xE9" "b", {'\xE9'}, false, {"a", "b"}},
+        {"a\xE9"
+         "b",
+         {'\xE9'},
+         false,
+         {"a", "b"}},
     };
     for (const SplitCase& c : cases) {
         Tokens got = {"stale"};
@@ -112,8 +116,13 @@ TEST(TextUtils, RemoveCharInString) {
         char ch;
         std::string expected;
     } cases[] = {
-        {"a\rb\r", '\r', "ab"}, {"\r\r", '\r', ""},       {"", '\r', ""},
-        {"abc", '\r', "abc"},   {"a\xFF" "b\xFF", '\xFF', "ab"},
+        {"a\rb\r", '\r', "ab"},
+        {"\r\r", '\r', ""},
+        {"", '\r', ""},
+        {"abc", '\r', "abc"},
+        {"a\xFF"
+         "b\xFF",
+         '\xFF', "ab"},
     };
     for (const auto& c : cases) {
         std::string out = "stale";
@@ -128,8 +137,14 @@ TEST(TextUtils, RemoveCharInString) {
 
 TEST(TextUtils, GetFileNameWithoutDir) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a/b/c.png", "c.png"}, {"dir\\f.txt", "f.txt"}, {"a\\b/c", "c"}, {"a/b\\c", "c"},
-        {"f.txt", "f.txt"},     {"dir/", ""},             {"", ""},       {"/", ""},
+        {"a/b/c.png", "c.png"},
+        {"dir\\f.txt", "f.txt"},
+        {"a\\b/c", "c"},
+        {"a/b\\c", "c"},
+        {"f.txt", "f.txt"},
+        {"dir/", ""},
+        {"", ""},
+        {"/", ""},
     };
     for (const auto& [path, expected] : cases) {
         std::string out = "stale";
@@ -175,7 +190,8 @@ TEST(TextUtils, RSHash) {
 
 TEST(TextUtils, ItoAPrintsAsSigned) {
     const std::pair<unsigned, const char*> cases[] = {
-        {0u, "0"}, {42u, "42"}, {2147483647u, "2147483647"}, {2147483648u, "-2147483648"}, {4294967295u, "-1"},
+        {0u, "0"},           {42u, "42"}, {2147483647u, "2147483647"}, {2147483648u, "-2147483648"},
+        {4294967295u, "-1"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(QNUTIL::ItoA(value), expected) << value;
     EXPECT_EQ(&QNUTIL::ItoA(1), &QNUTIL::g_strItoA);
@@ -183,7 +199,11 @@ TEST(TextUtils, ItoAPrintsAsSigned) {
 
 TEST(TextUtils, ConvertHttpURLParamToASCII) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a+b", "a%2Bb"}, {"++", "%2B%2B"}, {"", ""}, {"no plus %20", "no plus %20"}, {"\xC3\xA9+", "\xC3\xA9%2B"},
+        {"a+b", "a%2Bb"},
+        {"++", "%2B%2B"},
+        {"", ""},
+        {"no plus %20", "no plus %20"},
+        {"\xC3\xA9+", "\xC3\xA9%2B"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(QNUTIL::ConvertHttpURLParamToASCII(text), expected) << show(text);

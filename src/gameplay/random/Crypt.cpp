@@ -6,7 +6,9 @@ namespace QNCRYPT {
 
 namespace {
 
-int byteOf(int value, int k) { return static_cast<int>((static_cast<std::uint32_t>(value) >> (8 * k)) & 0xFFu); }
+int byteOf(int value, int k) {
+    return static_cast<int>((static_cast<std::uint32_t>(value) >> (8 * k)) & 0xFFu);
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ int GetDecodeData(int byteValue) {
 
 int GetEncodeInt(const int* byteValues, int start) {
     std::uint32_t packed = 0;
-    for (int k = 0; k < 4; ++k) packed |= (static_cast<std::uint32_t>(byteValues[start + k]) & 0xFFu) << (8 * k);
+    for (int k = 0; k < 4; ++k)
+        packed |= (static_cast<std::uint32_t>(byteValues[start + k]) & 0xFFu) << (8 * k);
     return static_cast<int>(packed);
 }
 

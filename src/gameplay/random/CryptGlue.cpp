@@ -2,7 +2,9 @@
 #include "gameplay/random/Crypt.h"
 #include "script/Registry.h"
 
-int LuaGlue_EncryptNumber(int value) { return QNCRYPT::EncryptNumber(value); }
+int LuaGlue_EncryptNumber(int value) {
+    return QNCRYPT::EncryptNumber(value);
+}
 
 LuaGlueRun LuaGlue_RunNumberEncoding() {
     static const LuaGlueEntry entries[] = {

@@ -6,7 +6,9 @@
 
 namespace QNRANDOM {
 
-void SetRandomSeed(unsigned int seed) { srand48(static_cast<long>(seed)); }
+void SetRandomSeed(unsigned int seed) {
+    srand48(static_cast<long>(seed));
+}
 
 int GetRandomNumber(int min, int max) {
     if (min > max) std::swap(min, max);

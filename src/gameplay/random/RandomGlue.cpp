@@ -2,9 +2,13 @@
 #include "gameplay/random/Random.h"
 #include "script/Registry.h"
 
-void LuaGlue_SetRandomSeed(unsigned int seed) { QNRANDOM::SetRandomSeed(seed); }
+void LuaGlue_SetRandomSeed(unsigned int seed) {
+    QNRANDOM::SetRandomSeed(seed);
+}
 
-int LuaGlue_GetRandomNumber(int min, int max) { return QNRANDOM::GetRandomNumber(min, max); }
+int LuaGlue_GetRandomNumber(int min, int max) {
+    return QNRANDOM::GetRandomNumber(min, max);
+}
 
 LuaGlueRun LuaGlue_RunRandom() {
     static const LuaGlueEntry entries[] = {

@@ -14,7 +14,7 @@
 #include <vector>
 
 class qn_CDataSheet {
-public:
+  public:
     virtual ~qn_CDataSheet() = default;
 
     // False when the file cannot be read or holds no bytes at all; true

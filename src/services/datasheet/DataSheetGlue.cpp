@@ -8,7 +8,9 @@ unsigned int LuaGlue_MakeDataSheet(const char* file, char separator) {
     return QNDATASHEETMANAGER::MakeDataSheet(file, separator);
 }
 
-void LuaGlue_DeleteDataSheet(unsigned int sheetID) { QNDATASHEETMANAGER::DeleteDataSheet(sheetID); }
+void LuaGlue_DeleteDataSheet(unsigned int sheetID) {
+    QNDATASHEETMANAGER::DeleteDataSheet(sheetID);
+}
 
 unsigned int LuaGlue_GetDataSheetRowCount(unsigned int sheetID) {
     return QNDATASHEETMANAGER::GetDataSheetRowCount(sheetID);

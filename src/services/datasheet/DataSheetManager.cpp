@@ -7,7 +7,9 @@ namespace QNDATASHEETMANAGER {
 std::map<unsigned int, std::unique_ptr<qn_CDataSheet>> g_dataSheetMap;
 unsigned int g_lastSheetID = 0;
 
-bool Create() { return true; }
+bool Create() {
+    return true;
+}
 
 void Destroy() {
     g_dataSheetMap.clear();
@@ -34,7 +36,9 @@ unsigned int MakeDataSheet(const char* fileName, char separator) {
     return id;
 }
 
-void DeleteDataSheet(unsigned int sheetID) { g_dataSheetMap.erase(sheetID); }
+void DeleteDataSheet(unsigned int sheetID) {
+    g_dataSheetMap.erase(sheetID);
+}
 
 qn_CDataSheet* GetDataSheetPtr(unsigned int sheetID) {
     auto it = g_dataSheetMap.find(sheetID);

@@ -44,6 +44,8 @@ const char* GetStringUTF8(const char* key) {
     return it->second.c_str();
 }
 
-void ClearStringTable() { g_stringMap.clear(); }
+void ClearStringTable() {
+    g_stringMap.clear();
+}
 
 }  // namespace QNSTRING

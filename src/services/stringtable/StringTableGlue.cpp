@@ -8,7 +8,9 @@ bool LuaGlue_LoadStringTable(const char* file) {
     return QNSTRING::LoadStringTableUTF8(OS_GetResourceFilePath(file));
 }
 
-const char* LuaGlue_GetString(const char* key) { return QNSTRING::GetStringUTF8(key); }
+const char* LuaGlue_GetString(const char* key) {
+    return QNSTRING::GetStringUTF8(key);
+}
 
 LuaGlueRun LuaGlue_RunStringTable() {
     static const LuaGlueEntry entries[] = {
