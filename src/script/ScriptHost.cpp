@@ -141,6 +141,12 @@ void makeInt64Table(lua_State* L, const char* name, lua_CFunction str, lua_CFunc
     lua_setglobal(L, name);
 }
 
+// The message handler lives in the registry, made once per state, so that a
+// call does not allocate a new C closure each time.
+int g_handlerRef = LUA_NOREF;
+
+void pushErrorHandler(lua_State* L) { lua_rawgeti(L, LUA_REGISTRYINDEX, g_handlerRef); }
+
 int panicHandler(lua_State* L) {
     const char* msg = lua_tostring(L, -1);
     platform::log("script state: unprotected error: %s", msg ? msg : "(no message)");
@@ -159,12 +165,15 @@ void LuaGlue_Init() {
     luaL_openlibs(g_luaState);
     makeInt64Table(g_luaState, "__s64", s64ToString, s64Eq, s64Lt, s64Le);
     makeInt64Table(g_luaState, "__u64", u64ToString, u64Eq, u64Lt, u64Le);
+    lua_pushcfunction(g_luaState, errorHandler);
+    g_handlerRef = luaL_ref(g_luaState, LUA_REGISTRYINDEX);
     g_registerLuaFileList.clear();
 }
 
 void LuaGlue_Destroy() {
     if (g_luaState) lua_close(g_luaState);
     g_luaState = nullptr;
+    g_handlerRef = LUA_NOREF;
 }
 
 void LuaGlue_Report(const char* format, ...) {
@@ -185,7 +194,7 @@ void LuaGlue_RegisterLuaUserFile(const char* name) {
     std::string buffer;
     platform::FileSystem::instance().readWhole(path, buffer);  // missing: an empty chunk
 
-    lua_pushcfunction(L, errorHandler);
+    pushErrorHandler(L);
     int handler = lua_gettop(L);
     if (luaL_loadbuffer(L, buffer.data(), buffer.size(), kChunkName) == 0) {
         lua_pcall(L, 0, 1, handler);
@@ -229,7 +238,7 @@ bool beginCall(const char* name, int& base) {
         platform::log("%s stack full, %s not called", kCallLabel, name);
         return false;
     }
-    lua_pushcfunction(L, errorHandler);
+    pushErrorHandler(L);
     base = lua_gettop(L);
     lua_getglobal(L, name);
     if (lua_type(L, -1) == LUA_TFUNCTION) return true;
