@@ -25,7 +25,13 @@ if(EXISTS ${GAME}/input.txt)
 endif()
 list(APPEND args --host-log ${WORK}/host.log --data-dir ${WORK}/data)
 
-execute_process(COMMAND ${RUNNER} --headless ${args} ${GAME}
+# With XVFB set, the game plays in a real window on a virtual display.
+if(XVFB)
+  set(launch ${XVFB} -a -s "-screen 0 1280x800x24" ${RUNNER})
+else()
+  set(launch ${RUNNER} --headless)
+endif()
+execute_process(COMMAND ${launch} ${args} ${GAME}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
 file(WRITE ${WORK}/stdout.txt "${out}")
 file(WRITE ${WORK}/stderr.txt "${err}")
