@@ -7,6 +7,7 @@
 #include "platform/render/View.h"
 #include "script/Registry.h"
 #include "script/ScriptHost.h"
+#include "services/datasheet/DataSheetManager.h"
 
 qn_CEngineCore* g_pEngineCore = nullptr;
 
@@ -25,8 +26,9 @@ bool qn_CEngineCore::Create() {
     LuaGlue_Init();
 
     // Managers with a start step, in order; the first failure stops here.
-    // The GUI, effect and particle managers join in their place as they land.
+    // The GUI, effect and particle managers join after the scenes as they land.
     if (!QNSCENEMANAGER::Create()) return false;
+    if (!QNDATASHEETMANAGER::Create()) return false;
 
     LuaGlue_RegisterLuaEngineFiles();
     LuaGlue_RegisterEngineFunctions();
@@ -45,6 +47,7 @@ void qn_CEngineCore::Update(int elapsedMs) {
 }
 
 void qn_CEngineCore::Destroy() {
+    QNDATASHEETMANAGER::Destroy();
     // Particles, effects and the GUI are taken down here, in that order.
     QNSCENEMANAGER::Destroy();
     LuaGlue_Destroy();
