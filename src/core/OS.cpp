@@ -26,9 +26,8 @@ void OS_LogF(int colour, const char* format, ...) {
     char line[platform::kLogLineBytes];
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(line, sizeof line, format, args);
+    platform::formatLine(line, sizeof line, format, args);
     va_end(args);
-    if (n < 0) line[0] = '\0';
     OS_Log(line, colour);
 }
 

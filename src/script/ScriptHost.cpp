@@ -46,14 +46,17 @@ void reportLine(lua_State* L, const char* line) {
 }
 
 void reportF(lua_State* L, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void reportF(lua_State* L, const char* format, ...) {
+void reportV(lua_State* L, const char* format, va_list args) {
     char line[kLineBytes];
+    platform::formatLine(line, sizeof line, format, args);
+    reportLine(L, line);
+}
+
+void reportF(lua_State* L, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(line, sizeof line, format, args);
+    reportV(L, format, args);
     va_end(args);
-    if (n < 0) line[0] = '\0';
-    reportLine(L, line);
 }
 
 // The message handler of every protected call: the error text, then one line
@@ -177,13 +180,10 @@ void LuaGlue_Destroy() {
 }
 
 void LuaGlue_Report(const char* format, ...) {
-    char line[kLineBytes];
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(line, sizeof line, format, args);
+    reportV(g_luaState, format, args);
     va_end(args);
-    if (n < 0) line[0] = '\0';
-    reportLine(g_luaState, line);
 }
 
 void LuaGlue_RegisterLuaUserFile(const char* name) {

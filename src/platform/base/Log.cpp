@@ -20,10 +20,14 @@ bool setLogFile(const std::string& path) {
     return g_logCopy != nullptr;
 }
 
+void formatLine(char* out, size_t size, const char* format, va_list args) {
+    if (size == 0) return;
+    if (std::vsnprintf(out, size, format, args) < 0) out[0] = '\0';
+}
+
 void logv(const char* format, va_list args) {
     char line[kLogLineBytes];
-    int n = std::vsnprintf(line, sizeof line, format, args);
-    if (n < 0) line[0] = '\0';
+    formatLine(line, sizeof line, format, args);
     std::lock_guard<std::mutex> lock(g_logMutex);
     std::fputs(line, stderr);
     std::fputc('\n', stderr);
