@@ -14,8 +14,8 @@ void JniCall(int code, const char* text) {
 // The entry points reach the script only once the engine core has started.
 static bool engineStarted() { return g_pEngineCore != nullptr && g_luaState != nullptr; }
 
-void NativeBridge_J2cCall(const char* text) {
-    if (engineStarted()) LuaGlue_CallFunction("FromNative", text ? text : "");
+void NativeBridge_J2cCall(const std::string& text) {
+    if (engineStarted()) LuaGlue_CallFunction("FromNative", text);
 }
 void NativeBridge_J2cCompletedUnityAds() {
     if (engineStarted()) LuaGlue_CallFunction("OnCompletedUnityAds");

@@ -8,10 +8,13 @@
 // has started they are dropped.
 #pragma once
 
+#include <string>
+
 void JniCall(int code, const char* text);
 
-void NativeBridge_J2cCall(const char* text);      // -> FromNative(text)
-void NativeBridge_J2cCompletedUnityAds();         // -> OnCompletedUnityAds()
-void NativeBridge_J2cBackButtonEvent();           // -> OnBackButtonEvent()
-void NativeBridge_J2cOnPause();                   // -> OnPause()
-void NativeBridge_J2cOnResume();                  // -> OnResume()
+// The text may hold any bytes, NUL included; the script gets all of them.
+void NativeBridge_J2cCall(const std::string& text);  // -> FromNative(text)
+void NativeBridge_J2cCompletedUnityAds();            // -> OnCompletedUnityAds()
+void NativeBridge_J2cBackButtonEvent();              // -> OnBackButtonEvent()
+void NativeBridge_J2cOnPause();                      // -> OnPause()
+void NativeBridge_J2cOnResume();                     // -> OnResume()

@@ -95,7 +95,7 @@ public final class JniBridgeTest {
             {"\ud83d\ude00", "\ud83d\ude00", "F09F9880"},
             {"\ud800x", "\ufffdx", "EFBFBD78"},   // lone high surrogate
             {"x\udc00", "x\ufffd", "78EFBFBD"},   // lone low surrogate
-            {"a\u0000b", "a", "61"},              // the callback takes a C string
+            {"a\u0000b", "a", "610062"},          // all bytes reach the script; qn_JniCall's text ends at NUL
         };
         List<String> want = new ArrayList<>();
         for (String[] t : texts) {

@@ -79,7 +79,7 @@ void post(AppDelegate& app, const InputEvent& ev) {
             q.post([phase, pts] { Director::instance().touchDispatcher().dispatch(phase, pts); });
             break;
         }
-        case K::HostMessage: q.post([t = ev.text] { NativeBridge_J2cCall(t.c_str()); }); break;
+        case K::HostMessage: q.post([t = ev.text] { NativeBridge_J2cCall(t); }); break;
         case K::HostBack: q.post([] { NativeBridge_J2cBackButtonEvent(); }); break;
         case K::HostAds: q.post([] { NativeBridge_J2cCompletedUnityAds(); }); break;
         case K::HostPause: q.post([] { NativeBridge_J2cOnPause(); }); break;

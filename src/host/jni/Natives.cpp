@@ -84,7 +84,7 @@ JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
 // ---- org.qnrt.host.GameActivity ---------------------------------------------
 
 JNIEXPORT void JNICALL Java_org_qnrt_host_GameActivity_J2cCall(JNIEnv* env, jclass, jstring text) {
-    postToMain([t = jnihost::toUtf8(env, text)] { NativeBridge_J2cCall(t.c_str()); });
+    postToMain([t = jnihost::toUtf8(env, text)] { NativeBridge_J2cCall(t); });
 }
 
 JNIEXPORT void JNICALL Java_org_qnrt_host_GameActivity_J2cCompletedUnityAds(JNIEnv*, jclass) {
