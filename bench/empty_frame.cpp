@@ -38,8 +38,10 @@ int main() {
     std::sort(us.begin(), us.end());
     double sum = 0;
     for (double v : us) sum += v;
-    std::printf("empty frame (update + render, headless 1136x640): mean %.1f us, median %.1f us, p99 %.1f us over %d frames\n",
-                sum / frames, us[frames / 2], us[frames * 99 / 100], frames);
+    std::printf(
+        "empty frame (update + render, headless 1136x640): mean %.1f us, median %.1f us, p99 %.1f us over %d "
+        "frames\n",
+        sum / frames, us[frames / 2], us[frames * 99 / 100], frames);
     std::filesystem::remove_all(dir);
     return 0;
 }

@@ -14,7 +14,9 @@ struct Stored {
     float x, y;
 } g_stored;
 
-void LuaGlue_StorePosition(unsigned int id, float x, float y) { g_stored = {id, x, y}; }
+void LuaGlue_StorePosition(unsigned int id, float x, float y) {
+    g_stored = {id, x, y};
+}
 
 int bareStorePosition(lua_State* L) {
     g_stored = {static_cast<unsigned int>(lua_tonumber(L, 1)), static_cast<float>(lua_tonumber(L, 2)),
@@ -41,14 +43,17 @@ int main() {
     const int n = 5'000'000;
     char empty[128], wrapped[128], bare[128];
     std::snprintf(empty, sizeof empty, "for i = 1, %d do end", n);
-    std::snprintf(wrapped, sizeof wrapped, "local f = qn_StorePosition for i = 1, %d do f(i, 1.5, 2.5) end", n);
+    std::snprintf(wrapped, sizeof wrapped, "local f = qn_StorePosition for i = 1, %d do f(i, 1.5, 2.5) end",
+                  n);
     std::snprintf(bare, sizeof bare, "local f = bare_StorePosition for i = 1, %d do f(i, 1.5, 2.5) end", n);
     nsPerCall(wrapped, n);  // warm up
     double loop = nsPerCall(empty, n);
     double w = nsPerCall(wrapped, n) - loop;
     double b = nsPerCall(bare, n) - loop;
-    std::printf("qn_* call, 3 numbers: %.1f ns; bare C function: %.1f ns; ratio %.2f (loop overhead %.1f ns removed)\n",
-                w, b, b > 0 ? w / b : 0.0, loop);
+    std::printf(
+        "qn_* call, 3 numbers: %.1f ns; bare C function: %.1f ns; ratio %.2f (loop overhead %.1f ns "
+        "removed)\n",
+        w, b, b > 0 ? w / b : 0.0, loop);
 
     luaL_dostring(g_luaState, "calls = 0 function OnTimer(id) calls = calls + 1 end");
     const int m = 2'000'000;

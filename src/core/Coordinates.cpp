@@ -8,20 +8,44 @@ bool g_isAutoConvertParticlePositionResolution = true;
 
 namespace {
 // Half the size difference, truncated toward zero, then taken as a float.
-float offsetX() { return static_cast<float>((g_screenWidth - g_designWidth) / 2); }
-float offsetY() { return static_cast<float>((g_screenHeight - g_designHeight) / 2); }
+float offsetX() {
+    return static_cast<float>((g_screenWidth - g_designWidth) / 2);
+}
+float offsetY() {
+    return static_cast<float>((g_screenHeight - g_designHeight) / 2);
+}
 }  // namespace
 
 namespace QNUTIL {
-float DesignXToScreenX(float x) { return x + offsetX(); }
-float DesignYToScreenY(float y) { return y + offsetY(); }
-float ScreenXToDesignX(float x) { return x - offsetX(); }
-float ScreenYToDesignY(float y) { return y - offsetY(); }
+float DesignXToScreenX(float x) {
+    return x + offsetX();
+}
+float DesignYToScreenY(float y) {
+    return y + offsetY();
+}
+float ScreenXToDesignX(float x) {
+    return x - offsetX();
+}
+float ScreenYToDesignY(float y) {
+    return y - offsetY();
+}
 }  // namespace QNUTIL
 
-void LuaGlue_OnAutoConvertActorPositionResolution() { g_isAutoConvertActorPositionResolution = true; }
-void LuaGlue_OffAutoConvertActorPositionResolution() { g_isAutoConvertActorPositionResolution = false; }
-void LuaGlue_OnAutoConvertEffectPositionResolution() { g_isAutoConvertEffectPositionResolution = true; }
-void LuaGlue_OffAutoConvertEffectPositionResolution() { g_isAutoConvertEffectPositionResolution = false; }
-void LuaGlue_OnAutoConvertParticlePositionResolution() { g_isAutoConvertParticlePositionResolution = true; }
-void LuaGlue_OffAutoConvertParticlePositionResolution() { g_isAutoConvertParticlePositionResolution = false; }
+void LuaGlue_OnAutoConvertActorPositionResolution() {
+    g_isAutoConvertActorPositionResolution = true;
+}
+void LuaGlue_OffAutoConvertActorPositionResolution() {
+    g_isAutoConvertActorPositionResolution = false;
+}
+void LuaGlue_OnAutoConvertEffectPositionResolution() {
+    g_isAutoConvertEffectPositionResolution = true;
+}
+void LuaGlue_OffAutoConvertEffectPositionResolution() {
+    g_isAutoConvertEffectPositionResolution = false;
+}
+void LuaGlue_OnAutoConvertParticlePositionResolution() {
+    g_isAutoConvertParticlePositionResolution = true;
+}
+void LuaGlue_OffAutoConvertParticlePositionResolution() {
+    g_isAutoConvertParticlePositionResolution = false;
+}

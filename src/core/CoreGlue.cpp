@@ -7,11 +7,19 @@
 
 // ---- system -----------------------------------------------------------------
 
-int LuaGlue_GetOSType() { return OS_GetOSType(); }
-unsigned int LuaGlue_GetScreenWidth() { return static_cast<unsigned int>(g_screenWidth); }
-unsigned int LuaGlue_GetScreenHeight() { return static_cast<unsigned int>(g_screenHeight); }
+int LuaGlue_GetOSType() {
+    return OS_GetOSType();
+}
+unsigned int LuaGlue_GetScreenWidth() {
+    return static_cast<unsigned int>(g_screenWidth);
+}
+unsigned int LuaGlue_GetScreenHeight() {
+    return static_cast<unsigned int>(g_screenHeight);
+}
 // A text that arrives as no string logs an empty line.
-void LuaGlue_Log(const char* text, int colour) { OS_Log(text ? text : "", colour); }
+void LuaGlue_Log(const char* text, int colour) {
+    OS_Log(text ? text : "", colour);
+}
 
 LuaGlueRun LuaGlue_RunSystem() {
     static const LuaGlueEntry entries[] = {
@@ -25,9 +33,15 @@ LuaGlueRun LuaGlue_RunSystem() {
 
 // ---- scenes -----------------------------------------------------------------
 
-void LuaGlue_PopScene() { QNSCENEMANAGER::PopScene(); }
-void LuaGlue_PushScene() { QNSCENEMANAGER::PushScene(); }
-void LuaGlue_ReplaceScene(float duration, int type) { QNSCENEMANAGER::ReplaceScene(duration, type); }
+void LuaGlue_PopScene() {
+    QNSCENEMANAGER::PopScene();
+}
+void LuaGlue_PushScene() {
+    QNSCENEMANAGER::PushScene();
+}
+void LuaGlue_ReplaceScene(float duration, int type) {
+    QNSCENEMANAGER::ReplaceScene(duration, type);
+}
 
 LuaGlueRun LuaGlue_RunScenes() {
     static const LuaGlueEntry entries[] = {
@@ -40,17 +54,27 @@ LuaGlueRun LuaGlue_RunScenes() {
 
 // ---- engine control ---------------------------------------------------------
 
-float LuaGlue_GetDeviceWidth() { return platform::Director::instance().getWinSize().width; }
-float LuaGlue_GetDeviceHeight() { return platform::Director::instance().getWinSize().height; }
+float LuaGlue_GetDeviceWidth() {
+    return platform::Director::instance().getWinSize().width;
+}
+float LuaGlue_GetDeviceHeight() {
+    return platform::Director::instance().getWinSize().height;
+}
 void LuaGlue_PauseEngine() {
     if (g_pEngineCore) g_pEngineCore->Pause();
 }
 void LuaGlue_ResumeEngine() {
     if (g_pEngineCore) g_pEngineCore->Resume();
 }
-void LuaGlue_RemoveCashedData() { platform::Director::instance().purgeCachedData(); }
-void LuaGlue_RestartEngine() { EngineCore_RequestRestart(); }
-void LuaGlue_SetEngineTimeScale(float scale) { platform::Director::instance().scheduler().setTimeScale(scale); }
+void LuaGlue_RemoveCashedData() {
+    platform::Director::instance().purgeCachedData();
+}
+void LuaGlue_RestartEngine() {
+    EngineCore_RequestRestart();
+}
+void LuaGlue_SetEngineTimeScale(float scale) {
+    platform::Director::instance().scheduler().setTimeScale(scale);
+}
 
 LuaGlueRun LuaGlue_RunEngineControl() {
     // The live-object counts of actors, effects, GUI windows and particles

@@ -90,7 +90,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
         platform::adoptView(std::move(view));
     }
     // Show-all: the view fits the whole design area, letterboxed.
-    director.setDesignResolution(platform::Size(static_cast<float>(g_screenWidth), static_cast<float>(g_screenHeight)));
+    director.setDesignResolution(
+        platform::Size(static_cast<float>(g_screenWidth), static_cast<float>(g_screenHeight)));
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0f / 60.0f);
 

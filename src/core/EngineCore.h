@@ -13,7 +13,7 @@
 #include "platform/app/Application.h"
 
 class qn_CEngineCore {
-public:
+  public:
     virtual ~qn_CEngineCore() = default;
 
     bool Create();
@@ -24,7 +24,7 @@ public:
 
     bool IsPaused() const { return m_isPaused; }
 
-private:
+  private:
     bool m_isPaused = false;
 };
 
@@ -41,7 +41,7 @@ void EngineCore_RequestRestart();
 
 // The application object of the runtime: launch, background, foreground.
 class AppDelegate : public platform::Application {
-public:
+  public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

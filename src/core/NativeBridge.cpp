@@ -12,7 +12,9 @@ void JniCall(int code, const char* text) {
 }
 
 // The entry points reach the script only once the engine core has started.
-static bool engineStarted() { return g_pEngineCore != nullptr && g_luaState != nullptr; }
+static bool engineStarted() {
+    return g_pEngineCore != nullptr && g_luaState != nullptr;
+}
 
 void NativeBridge_J2cCall(const std::string& text) {
     if (engineStarted()) LuaGlue_CallFunction("FromNative", text);
@@ -32,7 +34,9 @@ void NativeBridge_J2cOnResume() {
 
 // ---- script function --------------------------------------------------------
 
-void LuaGlue_JniCall(int code, const char* text) { JniCall(code, text); }
+void LuaGlue_JniCall(int code, const char* text) {
+    JniCall(code, text);
+}
 
 LuaGlueRun LuaGlue_RunNativeBridge() {
     static const LuaGlueEntry entries[] = {

@@ -12,7 +12,9 @@ std::string g_resourceFilePath;
 constexpr char kHostLogPrefix[] = "\"qn_Debug\":";
 }  // namespace
 
-int OS_GetOSType() { return OS_TYPE_ANDROID; }
+int OS_GetOSType() {
+    return OS_TYPE_ANDROID;
+}
 
 void OS_Log(const char* text, int /*colour*/) {
     if (!text) text = "";

@@ -1,7 +1,7 @@
 #include "core/Scene.h"
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 #include "core/EngineCore.h"
 #include "platform/director/Director.h"
@@ -50,7 +50,10 @@ void qn_CScene::update(float delta) {
     // Whole milliseconds, the product taken in single precision and the
     // fraction dropped. Out-of-range values (a huge or broken delta) clamp.
     float ms = delta * 1000.0f;
-    int elapsed = std::isnan(ms) ? 0 : ms >= 2147483647.0f ? INT_MAX : ms <= -2147483648.0f ? INT_MIN : static_cast<int>(ms);
+    int elapsed = std::isnan(ms)         ? 0
+                  : ms >= 2147483647.0f  ? INT_MAX
+                  : ms <= -2147483648.0f ? INT_MIN
+                                         : static_cast<int>(ms);
     g_pEngineCore->Update(elapsed);
 }
 
@@ -111,13 +114,23 @@ static platform::Node* layerOfCurrentScene(int tag) {
     return sceneLayer ? sceneLayer->getChildByTag(tag) : nullptr;
 }
 
-platform::Node* GetObjectLayerNode() { return layerOfCurrentScene(kObjectLayerTag); }
-platform::Node* GetGUILayerNode() { return layerOfCurrentScene(kGUILayerTag); }
+platform::Node* GetObjectLayerNode() {
+    return layerOfCurrentScene(kObjectLayerTag);
+}
+platform::Node* GetGUILayerNode() {
+    return layerOfCurrentScene(kGUILayerTag);
+}
 
 }  // namespace QNSCENEMANAGER
 
 namespace QNINPUTMANAGER {
-void OnTouchBegan(float x, float y) { LuaGlue_CallFunction("OnTouchBegan", x, y); }
-void OnTouchMoved(float x, float y) { LuaGlue_CallFunction("OnTouchMoved", x, y); }
-void OnTouchEnded(float x, float y) { LuaGlue_CallFunction("OnTouchEnded", x, y); }
+void OnTouchBegan(float x, float y) {
+    LuaGlue_CallFunction("OnTouchBegan", x, y);
+}
+void OnTouchMoved(float x, float y) {
+    LuaGlue_CallFunction("OnTouchMoved", x, y);
+}
+void OnTouchEnded(float x, float y) {
+    LuaGlue_CallFunction("OnTouchEnded", x, y);
+}
 }  // namespace QNINPUTMANAGER

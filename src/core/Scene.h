@@ -16,7 +16,7 @@
 #include "platform/scene/Node.h"
 
 class qn_CScene : public platform::Layer {
-public:
+  public:
     ~qn_CScene() override;
     void update(float delta) override;
     virtual bool init();

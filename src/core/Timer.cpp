@@ -21,7 +21,9 @@ int32_t GetCurMSTime() {
     return static_cast<int32_t>(ms);
 }
 
-uint32_t GetEmptyTimerID() { return ++g_lastTimerID; }
+uint32_t GetEmptyTimerID() {
+    return ++g_lastTimerID;
+}
 
 uint32_t AddTimer(int interval, bool repeat) {
     uint32_t id = GetEmptyTimerID();
@@ -39,7 +41,8 @@ void UpdateTimer(int elapsedMs) {
     // OnTimer handler appends are reached by this same walk.
     for (auto it = g_timerList.begin(); it != g_timerList.end();) {
         // Wrap-around addition, as the 32-bit counter it models.
-        it->elapsed = static_cast<int32_t>(static_cast<uint32_t>(it->elapsed) + static_cast<uint32_t>(elapsedMs));
+        it->elapsed =
+            static_cast<int32_t>(static_cast<uint32_t>(it->elapsed) + static_cast<uint32_t>(elapsedMs));
         if (it->elapsed >= it->interval) {
             LuaGlue_CallFunction("OnTimer", it->timerID);
             if (it->repeat) {
@@ -61,9 +64,15 @@ void UpdateTimer(int elapsedMs) {
 
 // ---- script functions -------------------------------------------------------
 
-unsigned int LuaGlue_GetCurrentTime() { return static_cast<uint32_t>(QNTIMER::GetCurMSTime()); }
-unsigned int LuaGlue_AddTimer(int interval, bool repeat) { return QNTIMER::AddTimer(interval, repeat); }
-void LuaGlue_RemoveTimer(unsigned int timerID) { QNTIMER::RemoveTimer(timerID); }
+unsigned int LuaGlue_GetCurrentTime() {
+    return static_cast<uint32_t>(QNTIMER::GetCurMSTime());
+}
+unsigned int LuaGlue_AddTimer(int interval, bool repeat) {
+    return QNTIMER::AddTimer(interval, repeat);
+}
+void LuaGlue_RemoveTimer(unsigned int timerID) {
+    QNTIMER::RemoveTimer(timerID);
+}
 
 LuaGlueRun LuaGlue_RunTimers() {
     static const LuaGlueEntry entries[] = {

@@ -26,11 +26,10 @@
 // Nothing here throws; a wrapper never raises a script error.
 #pragma once
 
-#include <lua.hpp>
-
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <lua.hpp>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -63,15 +62,21 @@ inline bool checkBool(lua_State* L, int idx) {
     double n = toNumber(L, idx);
     return !std::isnan(n) && n != 0.0;
 }
-inline int checkInt(lua_State* L, int idx) { return toInt(toNumber(L, idx)); }
-inline unsigned int checkUnsigned(lua_State* L, int idx) { return toUnsigned(toNumber(L, idx)); }
+inline int checkInt(lua_State* L, int idx) {
+    return toInt(toNumber(L, idx));
+}
+inline unsigned int checkUnsigned(lua_State* L, int idx) {
+    return toUnsigned(toNumber(L, idx));
+}
 inline unsigned char checkByte(lua_State* L, int idx) {
     return static_cast<unsigned char>(checkUnsigned(L, idx) & 0xFFu);
 }
 inline char checkChar(lua_State* L, int idx) {
     return static_cast<char>(static_cast<signed char>(static_cast<uint8_t>(checkInt(L, idx) & 0xFF)));
 }
-inline float checkFloat(lua_State* L, int idx) { return static_cast<float>(toNumber(L, idx)); }
+inline float checkFloat(lua_State* L, int idx) {
+    return static_cast<float>(toNumber(L, idx));
+}
 inline const char* checkString(lua_State* L, int idx) {
     int t = lua_type(L, idx);
     if (t == LUA_TSTRING || t == LUA_TNUMBER) {
@@ -122,14 +127,22 @@ struct Arg<const char*> {
 
 // ---- native result -> script value ---------------------------------------
 
-inline void push(lua_State* L, bool v) { lua_pushboolean(L, v ? 1 : 0); }
-inline void push(lua_State* L, int v) { lua_pushnumber(L, static_cast<lua_Number>(v)); }
-inline void push(lua_State* L, unsigned int v) { lua_pushnumber(L, static_cast<lua_Number>(v)); }
+inline void push(lua_State* L, bool v) {
+    lua_pushboolean(L, v ? 1 : 0);
+}
+inline void push(lua_State* L, int v) {
+    lua_pushnumber(L, static_cast<lua_Number>(v));
+}
+inline void push(lua_State* L, unsigned int v) {
+    lua_pushnumber(L, static_cast<lua_Number>(v));
+}
 inline void push(lua_State* L, unsigned long v) {
     // 32-bit results that a wrapper declares as unsigned long.
     lua_pushnumber(L, static_cast<lua_Number>(static_cast<uint32_t>(v)));
 }
-inline void push(lua_State* L, float v) { lua_pushnumber(L, static_cast<lua_Number>(v)); }
+inline void push(lua_State* L, float v) {
+    lua_pushnumber(L, static_cast<lua_Number>(v));
+}
 inline void push(lua_State* L, const char* v) {
     if (v)
         lua_pushstring(L, v);
@@ -139,13 +152,20 @@ inline void push(lua_State* L, const char* v) {
 
 template <typename T>
 constexpr const char* resultName() {
-    if constexpr (std::is_void_v<T>) return "none";
-    else if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_same_v<T, int>) return "int";
-    else if constexpr (std::is_same_v<T, unsigned int> || std::is_same_v<T, unsigned long>) return "unsigned";
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_same_v<T, const char*>) return "string";
-    else static_assert(sizeof(T) == 0, "unsupported result type");
+    if constexpr (std::is_void_v<T>)
+        return "none";
+    else if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<T, int>)
+        return "int";
+    else if constexpr (std::is_same_v<T, unsigned int> || std::is_same_v<T, unsigned long>)
+        return "unsigned";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, const char*>)
+        return "string";
+    else
+        static_assert(sizeof(T) == 0, "unsupported result type");
 }
 
 // ---- the closure -----------------------------------------------------------
@@ -180,14 +200,14 @@ struct Thunk<F> {
 // One entry of the ordered registration list. The argument and result type
 // names let the API reference be produced from the same list.
 struct LuaGlueEntry {
-    const char* name;          // the script name, "qn_..."
-    lua_CFunction function;    // the generated closure body
-    const char* const* args;   // argument type names, null-terminated
-    const char* result;        // result type name
+    const char* name;         // the script name, "qn_..."
+    lua_CFunction function;   // the generated closure body
+    const char* const* args;  // argument type names, null-terminated
+    const char* result;       // result type name
 };
 
-#define QN_GLUE(scriptName, wrapper)                                                    \
-    LuaGlueEntry {                                                                      \
+#define QN_GLUE(scriptName, wrapper)                                                   \
+    LuaGlueEntry {                                                                     \
         scriptName, &qnbind::Thunk<&wrapper>::call, qnbind::Thunk<&wrapper>::argNames, \
-            qnbind::Thunk<&wrapper>::result                                             \
+            qnbind::Thunk<&wrapper>::result                                            \
     }

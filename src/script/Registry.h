@@ -15,16 +15,16 @@ using LuaGlueRun = std::span<const LuaGlueEntry>;
 
 // The runs, in registration order. A family adds its declaration here and its
 // place in LuaGlue_RegistrationList when it lands.
-LuaGlueRun LuaGlue_RunSystem();         //  1 system: OS type, screen size, log
-LuaGlueRun LuaGlue_RunScriptFiles();    //  2 script files
-LuaGlueRun LuaGlue_RunTimers();         //  3 time and timers
-LuaGlueRun LuaGlue_RunRandom();         //  4 random numbers
-LuaGlueRun LuaGlue_RunScenes();         //  7 scenes
-LuaGlueRun LuaGlue_RunStringTable();    // 28 string table
-LuaGlueRun LuaGlue_RunDataSheets();     // 29 data sheets
-LuaGlueRun LuaGlue_RunNumberEncoding(); // 32 number encoding
-LuaGlueRun LuaGlue_RunEngineControl();  // 33 engine control
-LuaGlueRun LuaGlue_RunNativeBridge();   // 34 native bridge
+LuaGlueRun LuaGlue_RunSystem();          //  1 system: OS type, screen size, log
+LuaGlueRun LuaGlue_RunScriptFiles();     //  2 script files
+LuaGlueRun LuaGlue_RunTimers();          //  3 time and timers
+LuaGlueRun LuaGlue_RunRandom();          //  4 random numbers
+LuaGlueRun LuaGlue_RunScenes();          //  7 scenes
+LuaGlueRun LuaGlue_RunStringTable();     // 28 string table
+LuaGlueRun LuaGlue_RunDataSheets();      // 29 data sheets
+LuaGlueRun LuaGlue_RunNumberEncoding();  // 32 number encoding
+LuaGlueRun LuaGlue_RunEngineControl();   // 33 engine control
+LuaGlueRun LuaGlue_RunNativeBridge();    // 34 native bridge
 
 // Every entry in registration order.
 const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList();

@@ -77,7 +77,8 @@ int errorHandler(lua_State* L) {
             reportF(L, "%s%s() : line %d [%s : line %d]", indent, ar.name, ar.currentline, ar.short_src,
                     ar.linedefined);
         else
-            reportF(L, "%sunknown : line %d [%s : line %d]", indent, ar.currentline, ar.short_src, ar.linedefined);
+            reportF(L, "%sunknown : line %d [%s : line %d]", indent, ar.currentline, ar.short_src,
+                    ar.linedefined);
     }
     return 0;
 }
@@ -119,14 +120,30 @@ int int64Compare(lua_State* L, const char* meta) {
     return 1;
 }
 
-int s64ToString(lua_State* L) { return int64ToString<int64_t>(L, "__s64"); }
-int s64Eq(lua_State* L) { return int64Compare<int64_t, 0>(L, "__s64"); }
-int s64Lt(lua_State* L) { return int64Compare<int64_t, 1>(L, "__s64"); }
-int s64Le(lua_State* L) { return int64Compare<int64_t, 2>(L, "__s64"); }
-int u64ToString(lua_State* L) { return int64ToString<uint64_t>(L, "__u64"); }
-int u64Eq(lua_State* L) { return int64Compare<uint64_t, 0>(L, "__u64"); }
-int u64Lt(lua_State* L) { return int64Compare<uint64_t, 1>(L, "__u64"); }
-int u64Le(lua_State* L) { return int64Compare<uint64_t, 2>(L, "__u64"); }
+int s64ToString(lua_State* L) {
+    return int64ToString<int64_t>(L, "__s64");
+}
+int s64Eq(lua_State* L) {
+    return int64Compare<int64_t, 0>(L, "__s64");
+}
+int s64Lt(lua_State* L) {
+    return int64Compare<int64_t, 1>(L, "__s64");
+}
+int s64Le(lua_State* L) {
+    return int64Compare<int64_t, 2>(L, "__s64");
+}
+int u64ToString(lua_State* L) {
+    return int64ToString<uint64_t>(L, "__u64");
+}
+int u64Eq(lua_State* L) {
+    return int64Compare<uint64_t, 0>(L, "__u64");
+}
+int u64Lt(lua_State* L) {
+    return int64Compare<uint64_t, 1>(L, "__u64");
+}
+int u64Le(lua_State* L) {
+    return int64Compare<uint64_t, 2>(L, "__u64");
+}
 
 void makeInt64Table(lua_State* L, const char* name, lua_CFunction str, lua_CFunction eq, lua_CFunction lt,
                     lua_CFunction le) {
@@ -148,7 +165,9 @@ void makeInt64Table(lua_State* L, const char* name, lua_CFunction str, lua_CFunc
 // call does not allocate a new C closure each time.
 int g_handlerRef = LUA_NOREF;
 
-void pushErrorHandler(lua_State* L) { lua_rawgeti(L, LUA_REGISTRYINDEX, g_handlerRef); }
+void pushErrorHandler(lua_State* L) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, g_handlerRef);
+}
 
 int panicHandler(lua_State* L) {
     const char* msg = lua_tostring(L, -1);
@@ -209,7 +228,9 @@ void LuaGlue_RegisterLuaUserFile(const char* name) {
     g_registerLuaFileList.push_back(asWritten);
 }
 
-void LuaGlue_RegisterLuaEngineFiles() { LuaGlue_RegisterLuaUserFile("main.lua"); }
+void LuaGlue_RegisterLuaEngineFiles() {
+    LuaGlue_RegisterLuaUserFile("main.lua");
+}
 
 void LuaGlue_ReloadLuaFiles() {
     std::vector<std::string> files = g_registerLuaFileList;
@@ -219,17 +240,27 @@ void LuaGlue_ReloadLuaFiles() {
 
 namespace qnscript {
 
-void pushArg(lua_State* L, int v) { lua_pushnumber(L, v); }
-void pushArg(lua_State* L, unsigned int v) { lua_pushnumber(L, v); }
-void pushArg(lua_State* L, float v) { lua_pushnumber(L, v); }
-void pushArg(lua_State* L, double v) { lua_pushnumber(L, v); }
+void pushArg(lua_State* L, int v) {
+    lua_pushnumber(L, v);
+}
+void pushArg(lua_State* L, unsigned int v) {
+    lua_pushnumber(L, v);
+}
+void pushArg(lua_State* L, float v) {
+    lua_pushnumber(L, v);
+}
+void pushArg(lua_State* L, double v) {
+    lua_pushnumber(L, v);
+}
 void pushArg(lua_State* L, const char* v) {
     if (v)
         lua_pushstring(L, v);
     else
         lua_pushnil(L);
 }
-void pushArg(lua_State* L, const std::string& v) { lua_pushlstring(L, v.data(), v.size()); }
+void pushArg(lua_State* L, const std::string& v) {
+    lua_pushlstring(L, v.data(), v.size());
+}
 
 bool beginCall(const char* name, int& base) {
     lua_State* L = g_luaState;

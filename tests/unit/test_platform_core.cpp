@@ -14,18 +14,20 @@ using namespace platform;
 namespace {
 
 class DirectorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Director::instance().reset(); }
     void TearDown() override { Director::instance().reset(); }
 };
 
 // A node that records its updates into a shared log.
 class Recorder : public Node {
-public:
+  public:
     Recorder(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
-    void update(float dt) override { log_.push_back(name_ + ":" + std::to_string(static_cast<int>(dt * 1000))); }
+    void update(float dt) override {
+        log_.push_back(name_ + ":" + std::to_string(static_cast<int>(dt * 1000)));
+    }
 
-private:
+  private:
     std::string name_;
     std::vector<std::string>& log_;
 };
@@ -161,7 +163,9 @@ TEST_F(DirectorTest, TouchesGoTopmostFirstAndSwallowedPointsStopThere) {
         log.push_back("single began " + std::to_string(static_cast<int>(t->location.x)));
         return t->location.x > 500;  // claims only the right half
     };
-    single->onTouchEnded = [&](Touch* t) { log.push_back("single ended " + std::to_string(static_cast<int>(t->location.x))); };
+    single->onTouchEnded = [&](Touch* t) {
+        log.push_back("single ended " + std::to_string(static_cast<int>(t->location.x)));
+    };
     front->addTouchListener(single);
 
     d.runWithScene(scene.get());

@@ -14,7 +14,7 @@
 namespace {
 
 class RecordingHost : public platform::HostBridge {
-public:
+  public:
     std::vector<std::pair<int, std::string>> calls;
     void callHost(int code, const std::string& text) override { calls.push_back({code, text}); }
 };

@@ -1,8 +1,7 @@
 // Headless drawing: colour layers land where the show-all fit puts them, and
 // window points map back to design points.
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 

@@ -14,7 +14,7 @@
 namespace {
 
 class ScriptHostTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LuaGlue_Init();
         LuaGlue_RegisterEngineFunctions();
@@ -51,12 +51,12 @@ TEST_F(ScriptHostTest, CallbacksPassTypedArgumentsAndLeaveTheStackAsItWas) {
 
 TEST_F(ScriptHostTest, AFailingAlertIsContainedInAndOutOfProtectedCalls) {
     run("_ALERT = function(line) error('alert fails') end");
-    LuaGlue_CallFunction("Missing");                       // outside any protected call
+    LuaGlue_CallFunction("Missing");                                          // outside any protected call
     LuaGlue_RegisterLuaUserFile(writeFixture("syntax.lua", "x = ").c_str());  // loader message
     run("function Cb() error('inside') end");
-    LuaGlue_CallFunction("Cb");                            // inside the message handler
+    LuaGlue_CallFunction("Cb");  // inside the message handler
     EXPECT_EQ(lua_gettop(g_luaState), 0);
-    run("_ALERT = function(line) _ALERT(line) end");       // endless recursion
+    run("_ALERT = function(line) _ALERT(line) end");  // endless recursion
     LuaGlue_CallFunction("Missing");
     EXPECT_EQ(lua_gettop(g_luaState), 0);
 }
@@ -68,7 +68,8 @@ TEST_F(ScriptHostTest, ReportedLinesAreCutToTheirBuffer) {
 
 TEST_F(ScriptHostTest, FilesAreListedWhenTheyFinishLoading) {
     std::string inner = writeFixture("inner.lua", "innerRuns = (innerRuns or 0) + 1");
-    std::string outer = writeFixture("outer.lua", "outerRuns = (outerRuns or 0) + 1 qn_RegisterLuaUserFile('" + inner + "')");
+    std::string outer =
+        writeFixture("outer.lua", "outerRuns = (outerRuns or 0) + 1 qn_RegisterLuaUserFile('" + inner + "')");
     LuaGlue_RegisterLuaUserFile(outer.c_str());
     EXPECT_EQ(g_registerLuaFileList, (std::vector<std::string>{inner, outer}));
     // Reload: inner runs from the copied list, outer runs and registers inner

@@ -11,7 +11,7 @@
 namespace {
 
 class TimerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         QNTIMER::g_timerList.clear();
         QNTIMER::g_removeList.clear();
@@ -19,7 +19,8 @@ protected:
         run("fired = {} function OnTimer(id) fired[#fired + 1] = id; if handler then handler(id) end end");
         // Script access to the manager, as the registered functions give it.
         lua_register(g_luaState, "add", [](lua_State* L) {
-            lua_pushnumber(L, QNTIMER::AddTimer(static_cast<int>(lua_tonumber(L, 1)), lua_toboolean(L, 2) != 0));
+            lua_pushnumber(L,
+                           QNTIMER::AddTimer(static_cast<int>(lua_tonumber(L, 1)), lua_toboolean(L, 2) != 0));
             return 1;
         });
         lua_register(g_luaState, "remove", [](lua_State* L) {
@@ -51,15 +52,14 @@ struct Step {
     const char* fires;
 };
 
-
 TEST_F(TimerTest, RepeatingTimerFiresAtMostOncePerUpdateAndDropsTheRest) {
     uint32_t id = QNTIMER::AddTimer(100, true);
     setBase(id);
     // At 16 ms frames a 100 ms timer fires after the 7th frame (112 ms), and
     // again 7 frames later; a 1000 ms frame fires it once, not ten times.
-    const std::vector<Step> steps = {{16, ""}, {16, ""}, {16, ""}, {16, ""}, {16, ""}, {16, ""}, {16, "1"},
-                                     {16, ""}, {16, ""}, {16, ""}, {16, ""}, {16, ""}, {16, ""}, {16, "1"},
-                                     {1000, "1"}, {0, ""}, {99, ""}, {1, "1"}};
+    const std::vector<Step> steps = {{16, ""},  {16, ""},  {16, ""},    {16, ""}, {16, ""}, {16, ""},
+                                     {16, "1"}, {16, ""},  {16, ""},    {16, ""}, {16, ""}, {16, ""},
+                                     {16, ""},  {16, "1"}, {1000, "1"}, {0, ""},  {99, ""}, {1, "1"}};
     for (size_t i = 0; i < steps.size(); ++i) {
         QNTIMER::UpdateTimer(steps[i].elapsedMs);
         EXPECT_EQ(fired(), steps[i].fires) << "update " << i + 1 << " of " << steps[i].elapsedMs << " ms";
@@ -86,7 +86,8 @@ TEST_F(TimerTest, RemovalInsideOnTimerWaitsForTheEndOfThatUpdate) {
     setBase(a);
     // Timer 1's handler removes timer 3 (later in the list: it still fires in
     // this update) and itself; both are gone from the next update on.
-    run("handler = function(id) if id - base == 1 then remove(base + 3) remove(base + 1) remove(base + 1) end end");
+    run("handler = function(id) if id - base == 1 then remove(base + 3) remove(base + 1) remove(base + 1) "
+        "end end");
     QNTIMER::UpdateTimer(16);
     EXPECT_EQ(fired(), "1 2 3");
     QNTIMER::UpdateTimer(16);

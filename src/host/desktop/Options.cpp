@@ -109,7 +109,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
-bool parseInputFile(const std::string& path, std::map<long, std::vector<InputEvent>>& out, std::string& error) {
+bool parseInputFile(const std::string& path, std::map<long, std::vector<InputEvent>>& out,
+                    std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be read";
@@ -154,10 +155,14 @@ bool parseInputFile(const std::string& path, std::map<long, std::vector<InputEve
 
         InputEvent ev{};
         if (group == "touch") {
-            if (what == "began") ev.kind = InputEvent::Kind::TouchBegan;
-            else if (what == "moved") ev.kind = InputEvent::Kind::TouchMoved;
-            else if (what == "ended") ev.kind = InputEvent::Kind::TouchEnded;
-            else return fail("touch takes began, moved or ended, not '" + what + "'");
+            if (what == "began")
+                ev.kind = InputEvent::Kind::TouchBegan;
+            else if (what == "moved")
+                ev.kind = InputEvent::Kind::TouchMoved;
+            else if (what == "ended")
+                ev.kind = InputEvent::Kind::TouchEnded;
+            else
+                return fail("touch takes began, moved or ended, not '" + what + "'");
             auto nums = tokensLeft();
             if (nums.empty() || nums.size() % 2) return fail("touch needs x y pairs");
             for (size_t i = 0; i < nums.size(); i += 2) {
@@ -171,17 +176,25 @@ bool parseInputFile(const std::string& path, std::map<long, std::vector<InputEve
                 ev.kind = InputEvent::Kind::HostMessage;
                 ev.text = restAfter("message");
             } else {
-                if (what == "back") ev.kind = InputEvent::Kind::HostBack;
-                else if (what == "ads") ev.kind = InputEvent::Kind::HostAds;
-                else if (what == "pause") ev.kind = InputEvent::Kind::HostPause;
-                else if (what == "resume") ev.kind = InputEvent::Kind::HostResume;
-                else return fail("host takes message, back, ads, pause or resume, not '" + what + "'");
+                if (what == "back")
+                    ev.kind = InputEvent::Kind::HostBack;
+                else if (what == "ads")
+                    ev.kind = InputEvent::Kind::HostAds;
+                else if (what == "pause")
+                    ev.kind = InputEvent::Kind::HostPause;
+                else if (what == "resume")
+                    ev.kind = InputEvent::Kind::HostResume;
+                else
+                    return fail("host takes message, back, ads, pause or resume, not '" + what + "'");
                 if (!tokensLeft().empty()) return fail("host " + what + " takes nothing more");
             }
         } else if (group == "app") {
-            if (what == "background") ev.kind = InputEvent::Kind::AppBackground;
-            else if (what == "foreground") ev.kind = InputEvent::Kind::AppForeground;
-            else return fail("app takes background or foreground, not '" + what + "'");
+            if (what == "background")
+                ev.kind = InputEvent::Kind::AppBackground;
+            else if (what == "foreground")
+                ev.kind = InputEvent::Kind::AppForeground;
+            else
+                return fail("app takes background or foreground, not '" + what + "'");
             if (!tokensLeft().empty()) return fail("app " + what + " takes nothing more");
         } else if (group == "text") {
             ev.kind = InputEvent::Kind::Text;

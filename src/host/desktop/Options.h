@@ -10,8 +10,19 @@
 namespace runner {
 
 struct InputEvent {
-    enum class Kind { TouchBegan, TouchMoved, TouchEnded, HostMessage, HostBack, HostAds, HostPause, HostResume,
-                      AppBackground, AppForeground, Text };
+    enum class Kind {
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        HostMessage,
+        HostBack,
+        HostAds,
+        HostPause,
+        HostResume,
+        AppBackground,
+        AppForeground,
+        Text
+    };
     Kind kind;
     std::vector<platform::Vec2> points;  // touches
     std::string text;                    // host message, typed text
@@ -19,8 +30,8 @@ struct InputEvent {
 
 struct Options {
     bool headless = false;
-    long frames = 0;    // 0: until the window closes
-    double dtMs = -1;   // < 0: default
+    long frames = 0;   // 0: until the window closes
+    double dtMs = -1;  // < 0: default
     std::string inputFile;
     std::map<long, std::vector<std::string>> screenshots;  // frame -> paths
     std::string hostLog;
@@ -35,7 +46,8 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error);
 
 // Parses the input file into events by frame, kept in file order. False with
 // "FILE:LINE: reason" in `error` at the first malformed line.
-bool parseInputFile(const std::string& path, std::map<long, std::vector<InputEvent>>& out, std::string& error);
+bool parseInputFile(const std::string& path, std::map<long, std::vector<InputEvent>>& out,
+                    std::string& error);
 
 const char* usage();
 

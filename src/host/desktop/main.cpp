@@ -23,27 +23,30 @@
 
 namespace {
 
-using runner::InputEvent;
 using platform::Director;
+using runner::InputEvent;
 
 // Records every call to the host as one line "code<TAB>text"; line breaks in
 // the text are written as \n and \r so that one call stays one line.
 class HostLog : public platform::HostBridge {
-public:
+  public:
     explicit HostLog(const std::string& path) : out_(path, std::ios::app | std::ios::binary) {}
     bool ok() const { return out_.good(); }
     void callHost(int code, const std::string& text) override {
         out_ << code << '\t';
         for (char c : text) {
-            if (c == '\n') out_ << "\\n";
-            else if (c == '\r') out_ << "\\r";
-            else out_ << c;
+            if (c == '\n')
+                out_ << "\\n";
+            else if (c == '\r')
+                out_ << "\\r";
+            else
+                out_ << c;
         }
         out_ << '\n';
         out_.flush();
     }
 
-private:
+  private:
     std::ofstream out_;
 };
 
@@ -54,9 +57,12 @@ int badArguments(const std::string& why) {
 
 std::string defaultDataDir(const std::string& gameDir) {
     std::string base;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) base = x;
-    else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.local/share";
-    else base = "/tmp";
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+        base = x;
+    else if (const char* h = std::getenv("HOME"); h && *h)
+        base = std::string(h) + "/.local/share";
+    else
+        base = "/tmp";
     std::string name = std::filesystem::path(gameDir).lexically_normal().filename().string();
     if (name.empty() || name == "." || name == "..")
         name = std::filesystem::absolute(gameDir).lexically_normal().parent_path().filename().string();
@@ -79,14 +85,30 @@ void post(AppDelegate& app, const InputEvent& ev) {
             q.post([phase, pts] { Director::instance().touchDispatcher().dispatch(phase, pts); });
             break;
         }
-        case K::HostMessage: q.post([t = ev.text] { NativeBridge_J2cCall(t); }); break;
-        case K::HostBack: q.post([] { NativeBridge_J2cBackButtonEvent(); }); break;
-        case K::HostAds: q.post([] { NativeBridge_J2cCompletedUnityAds(); }); break;
-        case K::HostPause: q.post([] { NativeBridge_J2cOnPause(); }); break;
-        case K::HostResume: q.post([] { NativeBridge_J2cOnResume(); }); break;
-        case K::AppBackground: q.post([&app] { app.applicationDidEnterBackground(); }); break;
-        case K::AppForeground: q.post([&app] { app.applicationWillEnterForeground(); }); break;
-        case K::Text: q.post([t = ev.text] { platform::TextInput::instance().insertText(t); }); break;
+        case K::HostMessage:
+            q.post([t = ev.text] { NativeBridge_J2cCall(t); });
+            break;
+        case K::HostBack:
+            q.post([] { NativeBridge_J2cBackButtonEvent(); });
+            break;
+        case K::HostAds:
+            q.post([] { NativeBridge_J2cCompletedUnityAds(); });
+            break;
+        case K::HostPause:
+            q.post([] { NativeBridge_J2cOnPause(); });
+            break;
+        case K::HostResume:
+            q.post([] { NativeBridge_J2cOnResume(); });
+            break;
+        case K::AppBackground:
+            q.post([&app] { app.applicationDidEnterBackground(); });
+            break;
+        case K::AppForeground:
+            q.post([&app] { app.applicationWillEnterForeground(); });
+            break;
+        case K::Text:
+            q.post([t = ev.text] { platform::TextInput::instance().insertText(t); });
+            break;
     }
 }
 
@@ -103,10 +125,14 @@ bool pollWindow(AppDelegate& app, platform::Renderer& renderer) {
         std::vector<std::pair<int, platform::Vec2>> pts;
         platform::TouchPhase phase = platform::TouchPhase::Began;
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) q.post([&app] { app.applicationDidEnterBackground(); });
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) q.post([&app] { app.applicationWillEnterForeground(); });
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    q.post([&app] { app.applicationDidEnterBackground(); });
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    q.post([&app] { app.applicationWillEnterForeground(); });
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -131,13 +157,14 @@ bool pollWindow(AppDelegate& app, platform::Renderer& renderer) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
-                phase = e.type == SDL_FINGERDOWN   ? platform::TouchPhase::Began
+                phase = e.type == SDL_FINGERDOWN     ? platform::TouchPhase::Began
                         : e.type == SDL_FINGERMOTION ? platform::TouchPhase::Moved
                                                      : platform::TouchPhase::Ended;
                 pts.push_back({static_cast<int>(e.tfinger.fingerId) + 1,
                                renderer.windowToDesign({e.tfinger.x * w, e.tfinger.y * h})});
                 break;
-            default: break;
+            default:
+                break;
         }
         if (!pts.empty())
             q.post([phase, pts] { Director::instance().touchDispatcher().dispatch(phase, pts); });
@@ -156,7 +183,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::error_code ec;
-    if (!std::filesystem::is_directory(opt.gameDir, ec)) return badArguments("no game folder at " + opt.gameDir);
+    if (!std::filesystem::is_directory(opt.gameDir, ec))
+        return badArguments("no game folder at " + opt.gameDir);
 
     bool haveDisplay = (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) ||
                        (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"));
@@ -166,7 +194,8 @@ int main(int argc, char** argv) {
                                          : "no display: run with --headless --frames N");
 
     std::map<long, std::vector<InputEvent>> input;
-    if (!opt.inputFile.empty() && !runner::parseInputFile(opt.inputFile, input, error)) return badArguments(error);
+    if (!opt.inputFile.empty() && !runner::parseInputFile(opt.inputFile, input, error))
+        return badArguments(error);
 
     if (!opt.logFile.empty() && !platform::setLogFile(opt.logFile))
         return badArguments("cannot write the log file " + opt.logFile);

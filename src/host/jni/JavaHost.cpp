@@ -73,7 +73,8 @@ void JavaHost::callHost(int code, const std::string& text) {
     JNIEnv* e = env();
     if (!e) return;
     const std::u16string units = utf8ToUtf16(text);
-    jstring jtext = e->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    jstring jtext =
+        e->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     if (!jtext) {
         dropException(e, "the text for Jni_Call could not be made");
         return;

@@ -22,7 +22,7 @@ namespace jnihost {
 constexpr char kHostClass[] = "org/qnrt/host/GameActivity";
 
 class JavaHost : public platform::HostBridge {
-public:
+  public:
     static JavaHost& instance();
 
     // Keeps the VM and looks up the host class and Jni_Call with the loading
@@ -40,7 +40,7 @@ public:
     // there is no VM or attaching fails.
     JNIEnv* env();
 
-private:
+  private:
     JavaVM* vm_ = nullptr;
     jclass class_ = nullptr;  // global reference
     jmethodID method_ = nullptr;

@@ -47,7 +47,9 @@ enum class EngineState { NotStarted, Running, Failed };
 std::atomic<EngineState> g_state{EngineState::NotStarted};
 std::thread::id g_mainThread;  // set before g_state leaves NotStarted
 
-void postToMain(platform::MainQueue::Task task) { Director::instance().mainQueue().post(std::move(task)); }
+void postToMain(platform::MainQueue::Task task) {
+    Director::instance().mainQueue().post(std::move(task));
+}
 
 bool onMainThread(const char* what) {
     if (g_state != EngineState::Running) return false;

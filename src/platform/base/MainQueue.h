@@ -9,7 +9,7 @@
 namespace platform {
 
 class MainQueue {
-public:
+  public:
     using Task = std::function<void()>;
 
     void post(Task task) {
@@ -34,7 +34,7 @@ public:
         return tasks_.empty();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::deque<Task> tasks_;
 };

@@ -9,7 +9,7 @@
 namespace platform {
 
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -21,13 +21,13 @@ public:
     }
     int32_t refCount() const { return refCount_; }
 
-private:
+  private:
     int32_t refCount_ = 0;
 };
 
 template <typename T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* p) : p_(p) {
@@ -52,7 +52,7 @@ public:
     bool operator==(const RefPtr& o) const { return p_ == o.p_; }
     bool operator==(const T* o) const { return p_ == o; }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 

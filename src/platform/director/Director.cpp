@@ -61,8 +61,12 @@ void Director::setNextScene() {
     if (running_) running_->onEnter();
 }
 
-void Director::pause() { paused_ = true; }
-void Director::resume() { paused_ = false; }
+void Director::pause() {
+    paused_ = true;
+}
+void Director::resume() {
+    paused_ = false;
+}
 
 void Director::mainLoop(float dt) {
     if (ended_) return;

@@ -23,7 +23,7 @@ namespace platform {
 class Renderer;
 
 class Director {
-public:
+  public:
     static Director& instance();
 
     // ---- view
@@ -69,7 +69,7 @@ public:
     // Forgets every scene and queued task; for tests and the host's restart.
     void reset();
 
-private:
+  private:
     Director() = default;
     void setNextScene();
     void drawScene();

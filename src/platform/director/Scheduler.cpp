@@ -11,7 +11,9 @@ void Scheduler::scheduleUpdate(Node* target) {
     (updating_ ? added_ : entries_).push_back(std::move(e));
 }
 
-void Scheduler::unscheduleUpdate(Node* target) { unschedule("", target); }
+void Scheduler::unscheduleUpdate(Node* target) {
+    unschedule("", target);
+}
 
 void Scheduler::schedule(const std::string& key, Node* target, Callback fn) {
     unschedule(key, target);

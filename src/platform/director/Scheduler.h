@@ -17,7 +17,7 @@
 namespace platform {
 
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float)>;
 
     void scheduleUpdate(Node* target);
@@ -34,7 +34,7 @@ public:
     void update(float dt);
     size_t entryCount() const;
 
-private:
+  private:
     struct Entry {
         std::string key;  // empty for the node's own update()
         RefPtr<Node> target;

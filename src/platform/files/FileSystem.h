@@ -7,7 +7,7 @@
 namespace platform {
 
 class FileSystem {
-public:
+  public:
     static FileSystem& instance();
 
     void setRoot(const std::string& dir);
@@ -22,7 +22,7 @@ public:
 
     bool exists(const std::string& name) const;
 
-private:
+  private:
     std::string root_;
 };
 

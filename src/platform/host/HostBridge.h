@@ -9,7 +9,7 @@
 namespace platform {
 
 class HostBridge {
-public:
+  public:
     virtual ~HostBridge() = default;
     // Called on the main thread with the code and the text, in that order of
     // meaning; the host decides what each code does.

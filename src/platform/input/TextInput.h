@@ -6,13 +6,13 @@
 namespace platform {
 
 class TextInputTarget {
-public:
+  public:
     virtual ~TextInputTarget() = default;
     virtual void insertText(const std::string& utf8) = 0;
 };
 
 class TextInput {
-public:
+  public:
     static TextInput& instance();
     void setFocus(TextInputTarget* t) { focus_ = t; }
     TextInputTarget* focus() const { return focus_; }
@@ -24,7 +24,7 @@ public:
         if (focus_) focus_->insertText(utf8);
     }
 
-private:
+  private:
     TextInputTarget* focus_ = nullptr;
 };
 

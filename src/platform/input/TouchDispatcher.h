@@ -29,23 +29,23 @@ struct Touch {
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class TouchListener : public Ref {
-public:
+  public:
     Node* owner() const { return owner_; }
     void setOwner(Node* n) { owner_ = n; }
     bool enabled = true;
 
-private:
+  private:
     Node* owner_ = nullptr;
 };
 
 class TouchListenerAllAtOnce : public TouchListener {
-public:
+  public:
     using Handler = std::function<void(const std::vector<Touch*>&)>;
     Handler onTouchesBegan, onTouchesMoved, onTouchesEnded, onTouchesCancelled;
 };
 
 class TouchListenerOneByOne : public TouchListener {
-public:
+  public:
     std::function<bool(Touch*)> onTouchBegan;  // true: the listener claims the touch
     std::function<void(Touch*)> onTouchMoved, onTouchEnded, onTouchCancelled;
     bool swallowTouches = false;
@@ -53,7 +53,7 @@ public:
 };
 
 class TouchDispatcher {
-public:
+  public:
     // Delivers one batch. Points are in design coordinates; ids tell fingers
     // apart across the phases of one touch.
     void dispatch(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& points);
@@ -65,7 +65,7 @@ public:
     // The active listeners of the running scene, highest priority first.
     std::vector<RefPtr<TouchListener>> activeListeners() const;
 
-private:
+  private:
     bool enabled_ = true;
     std::vector<Touch> touches_;  // touches currently down, by id
 };

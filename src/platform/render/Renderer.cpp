@@ -124,8 +124,9 @@ void Renderer::flush() {
         SDL_SetTextureBlendMode(batchTexture_, mode);
     else
         SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(),
+                       static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                       static_cast<int>(batchIndices_.size()));
     ++drawCalls_;
     batchVertices_.clear();
     batchIndices_.clear();
@@ -151,7 +152,8 @@ bool Renderer::savePNG(const std::string& path) {
     int w = static_cast<int>(out.width), h = static_cast<int>(out.height);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (ok) {
         // The frame is opaque; drop whatever alpha the blending left behind.
         SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);

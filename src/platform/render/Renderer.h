@@ -26,7 +26,7 @@ struct Vertex {
 };
 
 class Renderer {
-public:
+  public:
     Renderer() = default;
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -67,7 +67,7 @@ public:
     SDL_Window* window() const { return window_; }
     int drawCalls() const { return drawCalls_; }
 
-private:
+  private:
     void computeFit();
 
     SDL_Window* window_ = nullptr;

@@ -12,7 +12,9 @@ std::unique_ptr<View> g_ownedView;
 ViewPreference g_preference;
 }  // namespace
 
-void setViewPreference(const ViewPreference& p) { g_preference = p; }
+void setViewPreference(const ViewPreference& p) {
+    g_preference = p;
+}
 
 std::unique_ptr<View> View::createWindow(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -46,7 +48,9 @@ std::unique_ptr<View> View::create(const std::string& title) {
     return createHeadless(w, h);
 }
 
-View* currentView() { return g_view; }
+View* currentView() {
+    return g_view;
+}
 
 void setCurrentView(View* view) {
     g_view = view;

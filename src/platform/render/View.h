@@ -19,7 +19,7 @@ struct ViewPreference {
 void setViewPreference(const ViewPreference& p);
 
 class View {
-public:
+  public:
     // The view the preference asks for, titled; a window falls back to
     // headless when no display is available.
     static std::unique_ptr<View> create(const std::string& title);
@@ -30,7 +30,7 @@ public:
     Renderer& renderer() { return renderer_; }
     bool isHeadless() const { return renderer_.isHeadless(); }
 
-private:
+  private:
     View() = default;
     Renderer renderer_;
 };

@@ -19,9 +19,13 @@ Node::~Node() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : -1); }
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->tag_ : -1);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child || child == this || child->parent_) return;
@@ -46,7 +50,8 @@ void Node::setLocalZOrder(int z) {
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->parent_ != this) return;
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const RefPtr<Node>& c) { return c.get() == child; });
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const RefPtr<Node>& c) { return c.get() == child; });
     if (it == children_.end()) return;
     RefPtr<Node> keep = *it;  // alive until its exit and clean-up have run
     if (running_) child->onExit();
@@ -81,10 +86,11 @@ Node* Node::getChildByTag(int tag) const {
 const std::vector<RefPtr<Node>>& Node::sortedChildren() {
     if (!childrenSorted_ || drawOrder_.size() != children_.size()) {
         drawOrder_ = children_;
-        std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
-            if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
-            return a->orderOfArrival_ < b->orderOfArrival_;
-        });
+        std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                         [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
+                             if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+                             return a->orderOfArrival_ < b->orderOfArrival_;
+                         });
         childrenSorted_ = true;
     }
     return drawOrder_;
@@ -99,7 +105,9 @@ Affine Node::nodeToParentTransform() const {
     m.b = -sn * scaleX_;
     m.c = sn * scaleY_;
     m.d = cs * scaleY_;
-    Vec2 anchor = ignoreAnchor_ ? Vec2() : Vec2(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
+    Vec2 anchor = ignoreAnchor_
+                      ? Vec2()
+                      : Vec2(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
     m.tx = position_.x - (m.a * anchor.x + m.c * anchor.y);
     m.ty = position_.y - (m.b * anchor.x + m.d * anchor.y);
     return m;
@@ -111,9 +119,13 @@ Affine Node::nodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return nodeToWorldTransform().inverse().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return nodeToWorldTransform().inverse().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
 
 void Node::onEnter() {
     running_ = true;
@@ -136,9 +148,13 @@ void Node::cleanup() {
     for (auto& c : kids) c->cleanup();
 }
 
-void Node::scheduleUpdate() { Director::instance().scheduler().scheduleUpdate(this); }
+void Node::scheduleUpdate() {
+    Director::instance().scheduler().scheduleUpdate(this);
+}
 
-void Node::unscheduleUpdate() { Director::instance().scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    Director::instance().scheduler().unscheduleUpdate(this);
+}
 
 void Node::addTouchListener(TouchListener* listener) {
     if (!listener) return;
@@ -179,7 +195,8 @@ Layer::Layer() {
     setContentSize(Director::instance().getWinSize());
 }
 
-LayerColor::LayerColor(const Color4B& color) : LayerColor(color, Director::instance().getWinSize().width, Director::instance().getWinSize().height) {}
+LayerColor::LayerColor(const Color4B& color)
+    : LayerColor(color, Director::instance().getWinSize().width, Director::instance().getWinSize().height) {}
 
 LayerColor::LayerColor(const Color4B& color, float width, float height) {
     setContentSize({width, height});

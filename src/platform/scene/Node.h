@@ -26,7 +26,7 @@ struct RenderState {
 };
 
 class Node : public Ref {
-public:
+  public:
     Node();
     ~Node() override;
 
@@ -111,7 +111,7 @@ public:
     virtual void visit(Renderer& renderer, const RenderState& parent);
     virtual void draw(Renderer& renderer, const RenderState& state) {}
 
-private:
+  private:
     void insertChild(Node* child, int z);
 
     Node* parent_ = nullptr;
@@ -142,13 +142,13 @@ private:
 
 // A full-screen container; its origin sits at its position.
 class Layer : public Node {
-public:
+  public:
     Layer();
 };
 
 // A layer filled with one colour.
 class LayerColor : public Layer {
-public:
+  public:
     explicit LayerColor(const Color4B& color);
     LayerColor(const Color4B& color, float width, float height);
     void draw(Renderer& renderer, const RenderState& state) override;
@@ -156,7 +156,7 @@ public:
 
 // The root of what the director shows.
 class Scene : public Node {
-public:
+  public:
     Scene();
 };
 
