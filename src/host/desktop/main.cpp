@@ -227,7 +227,9 @@ int main(int argc, char** argv) {
     const bool fixedDt = opt.dtMs >= 0 || headless;
     const float fixed = static_cast<float>((opt.dtMs >= 0 ? opt.dtMs : 1000.0 / 60.0) / 1000.0);
     auto last = std::chrono::steady_clock::now();
-    const auto interval = std::chrono::duration<double>(director.getAnimationInterval());
+    const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(director.getAnimationInterval()));
+    auto nextFrame = last + interval;
 
     for (long frame = 1; opt.frames == 0 || frame <= opt.frames; ++frame) {
         if (renderer && renderer->window() && !pollWindow(app, *renderer)) break;
@@ -247,9 +249,11 @@ int main(int argc, char** argv) {
         if (renderer) renderer->flushScreenshots();  // frames that drew nothing (background)
         if (director.isEnded()) break;
 
-        if (!headless && !fixedDt) {
-            auto next = last + interval;
-            std::this_thread::sleep_until(next);
+        // A window shows at most one frame per interval, also with a fixed
+        // delta; headless runs go as fast as they can.
+        if (!headless) {
+            std::this_thread::sleep_until(nextFrame);
+            nextFrame = std::max(nextFrame + interval, std::chrono::steady_clock::now());
         }
     }
     std::fflush(stdout);
