@@ -28,6 +28,7 @@ void Scheduler::unschedule(const std::string& key, Node* target) {
     for (auto* list : {&entries_, &added_})
         for (auto& e : *list)
             if (!e.removed && e.key == key && e.target.get() == target) e.removed = true;
+    compact();
 }
 
 void Scheduler::unscheduleAll(Node* target) {
@@ -35,6 +36,14 @@ void Scheduler::unscheduleAll(Node* target) {
     for (auto* list : {&entries_, &added_})
         for (auto& e : *list)
             if (e.target.get() == target) e.removed = true;
+    compact();
+}
+
+void Scheduler::compact() {
+    // During an update the walk owns the list; the update compacts at its end.
+    if (updating_) return;
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
+                   entries_.end());
 }
 
 bool Scheduler::isScheduled(const std::string& key, Node* target) const {
@@ -69,8 +78,7 @@ void Scheduler::update(float dt) {
         }
     }
     updating_ = false;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
-                   entries_.end());
+    compact();
     for (auto& e : added_)
         if (!e.removed) entries_.push_back(std::move(e));
     added_.clear();

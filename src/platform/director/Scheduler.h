@@ -41,6 +41,10 @@ class Scheduler {
         Callback fn;
         bool removed = false;
     };
+    // Drops removed entries (and the references they hold) unless an update
+    // is walking the list.
+    void compact();
+
     std::vector<Entry> entries_;
     std::vector<Entry> added_;
     bool updating_ = false;
