@@ -69,6 +69,12 @@ std::string defaultDataDir(const std::string& gameDir) {
     return base + "/qnrun/" + (name.empty() ? "game" : name);
 }
 
+void postTouches(platform::TouchPhase phase, std::vector<std::pair<int, platform::Vec2>> points) {
+    Director::instance().mainQueue().post([phase, points = std::move(points)] {
+        Director::instance().touchDispatcher().dispatch(phase, points);
+    });
+}
+
 void post(AppDelegate& app, const InputEvent& ev) {
     auto& q = Director::instance().mainQueue();
     using K = InputEvent::Kind;
@@ -82,7 +88,7 @@ void post(AppDelegate& app, const InputEvent& ev) {
             auto phase = ev.kind == K::TouchBegan   ? platform::TouchPhase::Began
                          : ev.kind == K::TouchMoved ? platform::TouchPhase::Moved
                                                     : platform::TouchPhase::Ended;
-            q.post([phase, pts] { Director::instance().touchDispatcher().dispatch(phase, pts); });
+            postTouches(phase, std::move(pts));
             break;
         }
         case K::HostMessage:
@@ -166,8 +172,7 @@ bool pollWindow(AppDelegate& app, platform::Renderer& renderer) {
             default:
                 break;
         }
-        if (!pts.empty())
-            q.post([phase, pts] { Director::instance().touchDispatcher().dispatch(phase, pts); });
+        if (!pts.empty()) postTouches(phase, std::move(pts));
     }
     return open;
 }

@@ -73,7 +73,6 @@ void Director::mainLoop(float dt) {
     if (next_) setNextScene();
     queue_.drain();
     if (!animating_ || ended_) return;
-    ++frames_;
     if (!paused_) scheduler_.update(dt);
     drawScene();
 }

@@ -55,7 +55,6 @@ class Director {
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
     void mainLoop(float dt);
-    uint64_t frameCount() const { return frames_; }
 
     Scheduler& scheduler() { return scheduler_; }
     TouchDispatcher& touchDispatcher() { return touches_; }
@@ -87,7 +86,6 @@ class Director {
 
     bool paused_ = false;
     bool animating_ = true;
-    uint64_t frames_ = 0;
 
     Scheduler scheduler_;
     TouchDispatcher touches_;

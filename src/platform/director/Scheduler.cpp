@@ -53,13 +53,6 @@ bool Scheduler::isScheduled(const std::string& key, Node* target) const {
     return false;
 }
 
-size_t Scheduler::entryCount() const {
-    size_t n = 0;
-    for (auto* list : {&entries_, &added_})
-        for (auto& e : *list) n += e.removed ? 0 : 1;
-    return n;
-}
-
 void Scheduler::update(float dt) {
     dt *= timeScale_;
     updating_ = true;

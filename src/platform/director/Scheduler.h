@@ -32,7 +32,6 @@ class Scheduler {
     float getTimeScale() const { return timeScale_; }
 
     void update(float dt);
-    size_t entryCount() const;
 
   private:
     struct Entry {

@@ -42,9 +42,4 @@ bool FileSystem::readWhole(const std::string& name, std::string& out) const {
     return ok;
 }
 
-bool FileSystem::exists(const std::string& name) const {
-    struct stat st;
-    return ::stat(fullPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 }  // namespace platform

@@ -20,8 +20,6 @@ class FileSystem {
     // the file is missing or cannot be read.
     bool readWhole(const std::string& name, std::string& out) const;
 
-    bool exists(const std::string& name) const;
-
   private:
     std::string root_;
 };

@@ -65,7 +65,6 @@ void Renderer::computeFit() {
 
 void Renderer::beginFrame() {
     computeFit();
-    drawCalls_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -127,7 +126,6 @@ void Renderer::flush() {
     SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(),
                        static_cast<int>(batchVertices_.size()), batchIndices_.data(),
                        static_cast<int>(batchIndices_.size()));
-    ++drawCalls_;
     batchVertices_.clear();
     batchIndices_.clear();
 }

@@ -65,7 +65,6 @@ class Renderer {
 
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Window* window() const { return window_; }
-    int drawCalls() const { return drawCalls_; }
 
   private:
     void computeFit();
@@ -81,7 +80,6 @@ class Renderer {
     BlendMode batchBlend_ = BlendMode::Normal;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
-    int drawCalls_ = 0;
     std::vector<std::string> pendingShots_;
 };
 

@@ -28,7 +28,6 @@ class View {
     static std::unique_ptr<View> createHeadless(int width, int height);
 
     Renderer& renderer() { return renderer_; }
-    bool isHeadless() const { return renderer_.isHeadless(); }
 
   private:
     View() = default;

@@ -40,7 +40,6 @@ class Node : public Ref {
     Node* getChildByTag(int tag) const;
     Node* getParent() const { return parent_; }
     const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
-    size_t getChildrenCount() const { return children_.size(); }
     // Children sorted by z-order then arrival (the draw order).
     const std::vector<RefPtr<Node>>& sortedChildren();
 
