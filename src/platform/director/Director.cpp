@@ -1,5 +1,7 @@
 #include "platform/director/Director.h"
 
+#include <algorithm>
+
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -14,51 +16,66 @@ void Director::setDesignResolution(Size s) {
     if (renderer_) renderer_->setDesignSize(s);
 }
 
+bool Director::onStack(Scene* scene) const {
+    for (auto& s : stack_)
+        if (s.get() == scene) return true;
+    return false;
+}
+
+void Director::depart(RefPtr<Scene> scene) {
+    for (auto& d : departed_)
+        if (d == scene) return;
+    departed_.push_back(std::move(scene));
+}
+
 void Director::runWithScene(Scene* scene) {
-    if (!scene || running_ || !stack_.empty()) return;
+    if (!scene || ended_ || running_ || !stack_.empty()) return;
     pushScene(scene);
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene) return;
+    if (!scene || ended_ || onStack(scene)) return;
     if (stack_.empty()) {
         runWithScene(scene);
         return;
     }
-    sendCleanupToOld_ = true;
+    depart(std::move(stack_.back()));
     stack_.back() = scene;
-    next_ = scene;
+    switchPending_ = true;
 }
 
 void Director::pushScene(Scene* scene) {
-    if (!scene) return;
-    sendCleanupToOld_ = false;
+    if (!scene || ended_ || onStack(scene)) return;
     stack_.push_back(RefPtr<Scene>(scene));
-    next_ = scene;
+    switchPending_ = true;
 }
 
 void Director::popScene() {
-    if (stack_.empty()) return;
+    if (stack_.empty() || ended_) return;
+    depart(std::move(stack_.back()));
     stack_.pop_back();
-    if (stack_.empty()) {
-        ended_ = true;
-        return;
-    }
-    sendCleanupToOld_ = true;
-    next_ = stack_.back();
+    if (stack_.empty()) ended_ = true;
+    switchPending_ = true;
 }
 
 void Director::setNextScene() {
+    switchPending_ = false;
+    RefPtr<Scene> next = stack_.empty() ? nullptr : stack_.back();
     RefPtr<Scene> old = running_;
-    if (old) {
-        old->onExit();
-        // A replaced or popped scene leaves for good; a covered one keeps its
-        // schedules for when it is uncovered.
-        if (sendCleanupToOld_) old->cleanup();
+    std::vector<RefPtr<Scene>> departed;
+    departed.swap(departed_);
+    // A scene pushed and popped again within the frame may be back on the
+    // stack; only those that are gone for good are cleaned up.
+    departed.erase(std::remove_if(departed.begin(), departed.end(),
+                                  [&](const RefPtr<Scene>& s) { return onStack(s.get()); }),
+                   departed.end());
+    if (old && old != next && onStack(old.get())) old->onExit();  // covered: keeps its schedules
+    for (auto& s : departed) {
+        if (s->isRunning()) s->onExit();
+        s->cleanup();
     }
-    running_ = next_;
-    next_ = nullptr;
-    if (running_) running_->onEnter();
+    running_ = next;
+    if (running_ && !running_->isRunning()) running_->onEnter();
 }
 
 void Director::pause() {
@@ -69,8 +86,8 @@ void Director::resume() {
 }
 
 void Director::mainLoop(float dt) {
+    if (switchPending_) setNextScene();
     if (ended_) return;
-    if (next_) setNextScene();
     queue_.drain();
     if (!animating_ || ended_) return;
     if (!paused_) scheduler_.update(dt);
@@ -89,13 +106,22 @@ void Director::purgeCachedData() {
 }
 
 void Director::reset() {
-    if (running_) {
-        running_->onExit();
-        running_->cleanup();
-    }
-    running_ = nullptr;
-    next_ = nullptr;
+    // Every scene the director knows of lets go of its schedules, so none of
+    // them outlives the reset through the scheduler's references. The running
+    // scene is always on the stack or among the departed ones.
+    std::vector<RefPtr<Scene>> known;
+    known.swap(departed_);
+    known.erase(
+        std::remove_if(known.begin(), known.end(), [&](const RefPtr<Scene>& s) { return onStack(s.get()); }),
+        known.end());
+    for (auto& s : stack_) known.push_back(std::move(s));
     stack_.clear();
+    running_ = nullptr;
+    switchPending_ = false;
+    for (auto& s : known) {
+        if (s->isRunning()) s->onExit();
+        s->cleanup();
+    }
     ended_ = false;
     paused_ = false;
     animating_ = true;

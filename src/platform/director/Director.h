@@ -6,6 +6,16 @@
 // then the running scene is drawn. While the frame loop is stopped (the
 // application is in the background) a frame only drains the queue.
 // Scene changes asked for during a frame take effect at the start of the next.
+//
+// At that switch, whatever the changes were: a scene that left the stack
+// (popped or replaced) is exited if it was running and cleaned up, once; a
+// scene still on the stack but no longer on top is exited and keeps its
+// schedules for when it is uncovered; the scene on top is entered unless it
+// is running already. So a scene pushed and popped within one frame is
+// cleaned up without ever being entered, and the running scene stays as it
+// is when a push is undone by a pop. Popping the last scene ends the
+// director: the switch then exits and cleans up the last scene, and from then
+// on frames do nothing and scene changes are refused.
 #pragma once
 
 #include <functional>
@@ -36,6 +46,8 @@ class Director {
     void setAnimationInterval(float s) { animationInterval_ = s; }
 
     // ---- scenes
+    // Each refuses a null scene, a scene already on the stack, and any change
+    // once the director has ended.
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
@@ -78,10 +90,18 @@ class Director {
     bool displayStats_ = false;
     float animationInterval_ = 1.0f / 60.0f;
 
+    bool onStack(Scene* scene) const;
+    // Notes a scene that left the stack, once, for the next switch.
+    void depart(RefPtr<Scene> scene);
+
     std::vector<RefPtr<Scene>> stack_;
+    // The scene entered at the last switch; null before the first one and
+    // once the director has ended.
     RefPtr<Scene> running_;
-    RefPtr<Scene> next_;
-    bool sendCleanupToOld_ = false;
+    // Scenes popped or replaced since the last switch. At the switch each
+    // one that is not back on the stack is exited (if it ran) and cleaned up.
+    std::vector<RefPtr<Scene>> departed_;
+    bool switchPending_ = false;
     bool ended_ = false;
 
     bool paused_ = false;
