@@ -7,10 +7,11 @@
 #include <fstream>
 #include <vector>
 
-#include "core/EngineCore.h"
+#include "core/engine/EngineCore.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "platform/render/View.h"
+#include "script/ScriptHost.h"
 
 int main() {
     auto dir = std::filesystem::temp_directory_path() / "qn-bench-empty-frame";
@@ -21,6 +22,7 @@ int main() {
     pref.headless = true;
     platform::setViewPreference(pref);
 
+    LuaGlue_InstallScriptHost();
     AppDelegate app;
     if (!app.applicationDidFinishLaunching()) return 1;
     auto& director = platform::Director::instance();

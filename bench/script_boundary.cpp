@@ -35,6 +35,7 @@ double nsPerCall(const char* loop, int iterations) {
 }  // namespace
 
 int main() {
+    LuaGlue_InstallScriptHost();
     LuaGlue_Init();
     LuaGlueEntry glue = QN_GLUE("qn_StorePosition", LuaGlue_StorePosition);
     lua_register(g_luaState, glue.name, glue.function);
@@ -58,9 +59,9 @@ int main() {
     luaL_dostring(g_luaState, "calls = 0 function OnTimer(id) calls = calls + 1 end");
     const int m = 2'000'000;
     auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < m; ++i) LuaGlue_CallFunction("OnTimer", static_cast<unsigned int>(i));
+    for (int i = 0; i < m; ++i) QNCALLBACK::Raise(QNCALLBACK::OnTimer, static_cast<unsigned int>(i));
     auto t1 = std::chrono::steady_clock::now();
-    std::printf("script callback by name, 1 argument: %.1f ns per call\n",
+    std::printf("script callback (OnTimer, 1 argument): %.1f ns per call\n",
                 std::chrono::duration<double, std::nano>(t1 - t0).count() / m);
     LuaGlue_Destroy();
     return g_stored.id == 0;

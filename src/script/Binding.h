@@ -9,7 +9,8 @@
 //
 // Conversion of script values (one kit, used by every wrapper):
 //   bool      a boolean as it is; anything else through the number rule and
-//             true when that number is not 0 (NaN counts as 0); nil is false
+//             true when that number is not 0 (NaN is not 0, so true); nil
+//             is false
 //   int       number truncated toward zero, clamped to the 32-bit range;
 //             NaN gives 0, infinities the nearest limit
 //   unsigned  number truncated toward zero; negative gives 0, 2^32 or more
@@ -23,12 +24,17 @@
 // "number" means Lua's own conversion: numbers, and strings that Lua reads as
 // numbers (leading and trailing blanks, hexadecimal); everything else is 0.
 //
-// Nothing here throws; a wrapper never raises a script error.
+// Nothing crosses the boundary as an exception: what a wrapper throws (an
+// allocation failure, a container's range error) is caught by the closure,
+// reported as one script error line naming the function, and the call
+// returns the result type's default (0, false, ""). A wrapper never raises
+// a script error.
 #pragma once
 
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <lua.hpp>
 #include <tuple>
 #include <type_traits>
@@ -59,8 +65,7 @@ inline unsigned int toUnsigned(double n) {
 
 inline bool checkBool(lua_State* L, int idx) {
     if (lua_type(L, idx) == LUA_TBOOLEAN) return lua_toboolean(L, idx) != 0;
-    double n = toNumber(L, idx);
-    return !std::isnan(n) && n != 0.0;
+    return toNumber(L, idx) != 0.0;
 }
 inline int checkInt(lua_State* L, int idx) {
     return toInt(toNumber(L, idx));
@@ -170,6 +175,23 @@ constexpr const char* resultName() {
 
 // ---- the closure -----------------------------------------------------------
 
+// Reports what a wrapper threw as one script error line; the closure's first
+// upvalue, when there is one, names the function.
+void reportNativeFailure(lua_State* L, const char* what);
+
+template <typename R>
+int pushDefault(lua_State* L) {
+    if constexpr (std::is_void_v<R>) {
+        return 0;
+    } else if constexpr (std::is_same_v<R, const char*>) {
+        lua_pushliteral(L, "");
+        return 1;
+    } else {
+        push(L, R{});
+        return 1;
+    }
+}
+
 template <auto F>
 struct Thunk;
 
@@ -188,7 +210,16 @@ struct Thunk<F> {
             return 1;
         }
     }
-    static int call(lua_State* L) { return invoke(L, std::index_sequence_for<A...>{}); }
+    static int call(lua_State* L) {
+        try {
+            return invoke(L, std::index_sequence_for<A...>{});
+        } catch (const std::exception& e) {
+            reportNativeFailure(L, e.what());
+        } catch (...) {
+            reportNativeFailure(L, "unknown exception");
+        }
+        return pushDefault<R>(L);
+    }
 
     static constexpr int arity = sizeof...(A);
     static constexpr const char* argNames[sizeof...(A) + 1] = {Arg<A>::name..., nullptr};

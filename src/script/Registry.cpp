@@ -23,12 +23,15 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
     return list;
 }
 
+void LuaGlue_RegisterEntry(lua_State* L, const LuaGlueEntry& e) {
+    lua_pushstring(L, e.name);
+    lua_pushstring(L, e.name);  // the closure's upvalue names it in error lines
+    lua_pushcclosure(L, e.function, 1);
+    lua_settable(L, LUA_GLOBALSINDEX);
+}
+
 void LuaGlue_RegisterEngineFunctions() {
     lua_State* L = g_luaState;
     if (!L) return;
-    for (const LuaGlueEntry& e : LuaGlue_RegistrationList()) {
-        lua_pushstring(L, e.name);
-        lua_pushcclosure(L, e.function, 0);
-        lua_settable(L, LUA_GLOBALSINDEX);
-    }
+    for (const LuaGlueEntry& e : LuaGlue_RegistrationList()) LuaGlue_RegisterEntry(L, e);
 }

@@ -29,5 +29,8 @@ LuaGlueRun LuaGlue_RunNativeBridge();    // 34 native bridge
 // Every entry in registration order.
 const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList();
 
+// Registers one entry as a global of L (the closure carries its name).
+void LuaGlue_RegisterEntry(lua_State* L, const LuaGlueEntry& entry);
+
 // Registers every entry into g_luaState.
 void LuaGlue_RegisterEngineFunctions();

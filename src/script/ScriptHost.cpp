@@ -1,14 +1,15 @@
 #include "script/ScriptHost.h"
 
-#include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <type_traits>
 
-#include "core/OS.h"
+#include "core/system/OS.h"
 #include "platform/base/Log.h"
+#include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
+#include "script/Registry.h"
+#include "script/StandardLibrary.h"
 
 lua_State* g_luaState = nullptr;
 std::vector<std::string> g_registerLuaFileList;
@@ -21,6 +22,8 @@ constexpr char kChunkName[] = "=script";
 constexpr char kCallLabel[] = "[LuaGlue_CallFunction]";
 constexpr int kLineBytes = 4096;
 
+void replaceKeyByGlobal(lua_State* L);
+
 // Hands one finished line to _ALERT, or to the debug log. _ALERT runs under a
 // protected call of its own: an error inside it must not unwind through the
 // runtime (a loader message or a not-a-function line is reported outside any
@@ -30,7 +33,8 @@ void reportLine(lua_State* L, const char* line) {
         platform::log("%s", line);
         return;
     }
-    lua_getglobal(L, "_ALERT");
+    lua_pushliteral(L, "_ALERT");
+    replaceKeyByGlobal(L);
     if (lua_type(L, -1) == LUA_TFUNCTION) {
         lua_pushstring(L, line);
         if (lua_pcall(L, 1, 0, 0) != 0) {
@@ -83,84 +87,6 @@ int errorHandler(lua_State* L) {
     return 0;
 }
 
-// ---- the 64-bit integer metatables ---------------------------------------
-// Values are full userdata holding the integer; anything else compares and
-// prints by Lua's own number conversion.
-
-template <typename T>
-T int64Of(lua_State* L, int idx, const char* meta) {
-    if (lua_type(L, idx) == LUA_TUSERDATA && lua_getmetatable(L, idx)) {
-        lua_getglobal(L, meta);
-        bool same = lua_rawequal(L, -1, -2) != 0;
-        lua_pop(L, 2);
-        if (same) {
-            T v;
-            std::memcpy(&v, lua_touserdata(L, idx), sizeof v);
-            return v;
-        }
-    }
-    return static_cast<T>(lua_tonumber(L, idx));
-}
-
-template <typename T>
-int int64ToString(lua_State* L, const char* meta) {
-    char buf[32];
-    if constexpr (std::is_signed_v<T>)
-        std::snprintf(buf, sizeof buf, "%" PRId64, static_cast<int64_t>(int64Of<T>(L, 1, meta)));
-    else
-        std::snprintf(buf, sizeof buf, "%" PRIu64, static_cast<uint64_t>(int64Of<T>(L, 1, meta)));
-    lua_pushstring(L, buf);
-    return 1;
-}
-
-template <typename T, int Op>
-int int64Compare(lua_State* L, const char* meta) {
-    T a = int64Of<T>(L, 1, meta), b = int64Of<T>(L, 2, meta);
-    lua_pushboolean(L, Op == 0 ? a == b : Op == 1 ? a < b : a <= b);
-    return 1;
-}
-
-int s64ToString(lua_State* L) {
-    return int64ToString<int64_t>(L, "__s64");
-}
-int s64Eq(lua_State* L) {
-    return int64Compare<int64_t, 0>(L, "__s64");
-}
-int s64Lt(lua_State* L) {
-    return int64Compare<int64_t, 1>(L, "__s64");
-}
-int s64Le(lua_State* L) {
-    return int64Compare<int64_t, 2>(L, "__s64");
-}
-int u64ToString(lua_State* L) {
-    return int64ToString<uint64_t>(L, "__u64");
-}
-int u64Eq(lua_State* L) {
-    return int64Compare<uint64_t, 0>(L, "__u64");
-}
-int u64Lt(lua_State* L) {
-    return int64Compare<uint64_t, 1>(L, "__u64");
-}
-int u64Le(lua_State* L) {
-    return int64Compare<uint64_t, 2>(L, "__u64");
-}
-
-void makeInt64Table(lua_State* L, const char* name, lua_CFunction str, lua_CFunction eq, lua_CFunction lt,
-                    lua_CFunction le) {
-    lua_newtable(L);
-    lua_pushstring(L, name);
-    lua_setfield(L, -2, "__name");
-    lua_pushcfunction(L, str);
-    lua_setfield(L, -2, "__tostring");
-    lua_pushcfunction(L, eq);
-    lua_setfield(L, -2, "__eq");
-    lua_pushcfunction(L, lt);
-    lua_setfield(L, -2, "__lt");
-    lua_pushcfunction(L, le);
-    lua_setfield(L, -2, "__le");
-    lua_setglobal(L, name);
-}
-
 // The message handler lives in the registry, made once per state, so that a
 // call does not allocate a new C closure each time.
 int g_handlerRef = LUA_NOREF;
@@ -175,6 +101,68 @@ int panicHandler(lua_State* L) {
     return 0;
 }
 
+// Registry references to the callback names, made once per state, so that a
+// call does not intern its name again.
+int g_callbackNameRefs[QNCALLBACK::kCallbackCount];
+
+int getGlobalProtected(lua_State* L) {
+    lua_gettable(L, LUA_GLOBALSINDEX);
+    return 1;
+}
+
+// Replaces the name on top of the stack by the global of that name. A global
+// table with a metatable (a strict-mode script whose __index raises for
+// unknown names) is read under a protected call, so a failing look-up gives
+// nil instead of an unprotected error.
+void replaceKeyByGlobal(lua_State* L) {
+    lua_pushvalue(L, -1);
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (!lua_isnil(L, -1) || !lua_getmetatable(L, LUA_GLOBALSINDEX)) {
+        lua_remove(L, -2);
+        return;
+    }
+    lua_pop(L, 2);  // the metatable and the raw nil; the name stays
+    lua_pushcfunction(L, getGlobalProtected);
+    lua_insert(L, -2);
+    if (lua_pcall(L, 1, 1, 0) != 0) {
+        lua_pop(L, 1);
+        lua_pushnil(L);
+    }
+}
+
+void pushArgument(lua_State* L, const QNCALLBACK::SArg& a) {
+    switch (a.type) {
+        case QNCALLBACK::SArg::Int:
+            lua_pushnumber(L, a.i);
+            break;
+        case QNCALLBACK::SArg::Unsigned:
+            lua_pushnumber(L, a.u);
+            break;
+        case QNCALLBACK::SArg::Float:
+            lua_pushnumber(L, a.f);
+            break;
+        case QNCALLBACK::SArg::Text:
+            if (a.text)
+                lua_pushlstring(L, a.text, a.length);
+            else
+                lua_pushnil(L);
+            break;
+    }
+}
+
+// The Lua side of the engine's script port.
+class LuaScriptHost final : public QNCALLBACK::IScriptHost {
+  public:
+    void OpenState() override { LuaGlue_Init(); }
+    void CloseState() override { LuaGlue_Destroy(); }
+    bool IsStateOpen() const override { return g_luaState != nullptr; }
+    void LoadEngineFiles() override { LuaGlue_RegisterLuaEngineFiles(); }
+    void RegisterEngineFunctions() override { LuaGlue_RegisterEngineFunctions(); }
+    void Call(QNCALLBACK::ECallback callback, const QNCALLBACK::SArg* args, int count) override {
+        LuaGlue_CallFunction(callback, args, count);
+    }
+};
+
 }  // namespace
 
 void LuaGlue_Init() {
@@ -183,12 +171,15 @@ void LuaGlue_Init() {
         platform::log("script state: out of memory");
         return;
     }
-    lua_atpanic(g_luaState, panicHandler);
-    luaL_openlibs(g_luaState);
-    makeInt64Table(g_luaState, "__s64", s64ToString, s64Eq, s64Lt, s64Le);
-    makeInt64Table(g_luaState, "__u64", u64ToString, u64Eq, u64Lt, u64Le);
-    lua_pushcfunction(g_luaState, errorHandler);
-    g_handlerRef = luaL_ref(g_luaState, LUA_REGISTRYINDEX);
+    lua_State* L = g_luaState;
+    lua_atpanic(L, panicHandler);
+    LuaGlue_OpenStandardLibraries(L);
+    lua_pushcfunction(L, errorHandler);
+    g_handlerRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    for (int i = 0; i < QNCALLBACK::kCallbackCount; ++i) {
+        lua_pushstring(L, QNCALLBACK::NameOf(static_cast<QNCALLBACK::ECallback>(i)));
+        g_callbackNameRefs[i] = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
     g_registerLuaFileList.clear();
 }
 
@@ -196,6 +187,15 @@ void LuaGlue_Destroy() {
     if (g_luaState) lua_close(g_luaState);
     g_luaState = nullptr;
     g_handlerRef = LUA_NOREF;
+}
+
+void LuaGlue_InstallScriptHost() {
+    static LuaScriptHost host;
+    QNCALLBACK::Install(&host);
+    // A task of the main-thread queue that throws is reported like a script
+    // error, and the queue goes on with the next task.
+    platform::Director::instance().mainQueue().setFailureReporter(
+        [](const char* what) { LuaGlue_Report("main-thread task failed: %s", what); });
 }
 
 void LuaGlue_Report(const char* format, ...) {
@@ -238,52 +238,29 @@ void LuaGlue_ReloadLuaFiles() {
     for (const auto& f : files) LuaGlue_RegisterLuaUserFile(f.c_str());
 }
 
-namespace qnscript {
-
-void pushArg(lua_State* L, int v) {
-    lua_pushnumber(L, v);
-}
-void pushArg(lua_State* L, unsigned int v) {
-    lua_pushnumber(L, v);
-}
-void pushArg(lua_State* L, float v) {
-    lua_pushnumber(L, v);
-}
-void pushArg(lua_State* L, double v) {
-    lua_pushnumber(L, v);
-}
-void pushArg(lua_State* L, const char* v) {
-    if (v)
-        lua_pushstring(L, v);
-    else
-        lua_pushnil(L);
-}
-void pushArg(lua_State* L, const std::string& v) {
-    lua_pushlstring(L, v.data(), v.size());
-}
-
-bool beginCall(const char* name, int& base) {
+void LuaGlue_CallFunction(QNCALLBACK::ECallback callback, const QNCALLBACK::SArg* args, int count) {
     lua_State* L = g_luaState;
-    if (!L || !name) return false;
-    if (!lua_checkstack(L, 8)) {
+    if (!L || callback >= QNCALLBACK::kCallbackCount) return;
+    const char* name = QNCALLBACK::NameOf(callback);
+    if (!lua_checkstack(L, count + 4)) {
         platform::log("%s stack full, %s not called", kCallLabel, name);
-        return false;
+        return;
     }
+    const int top = lua_gettop(L);
     pushErrorHandler(L);
-    base = lua_gettop(L);
-    lua_getglobal(L, name);
-    if (lua_type(L, -1) == LUA_TFUNCTION) return true;
-    reportF(L, "%s attempt to call global `%s' (not a function)", kCallLabel, name);
-    lua_remove(L, base);
-    lua_pop(L, 1);
-    return false;
+    const int handler = top + 1;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, g_callbackNameRefs[callback]);
+    replaceKeyByGlobal(L);
+    if (lua_type(L, -1) != LUA_TFUNCTION) {
+        reportF(L, "%s attempt to call global `%s' (not a function)", kCallLabel, name);
+    } else {
+        for (int i = 0; i < count; ++i) pushArgument(L, args[i]);
+        lua_pcall(L, count, 1, handler);
+    }
+    lua_settop(L, top);
 }
 
-void endCall(int base, int nargs) {
-    lua_State* L = g_luaState;
-    lua_pcall(L, nargs, 1, base);
-    lua_remove(L, base);
-    lua_pop(L, 1);
+void qnbind::reportNativeFailure(lua_State* L, const char* what) {
+    const char* name = lua_tostring(L, lua_upvalueindex(1));
+    reportF(L, "%s failed inside the runtime: %s", name ? name : "a qn_ function", what);
 }
-
-}  // namespace qnscript

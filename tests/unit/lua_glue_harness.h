@@ -1,4 +1,5 @@
-// A bare script state holding only the given runs of script functions, for
+// A script state with the runtime's libraries holding only the given runs of
+// script functions, for
 // checking a family's wrappers through the real argument conversions.
 #pragma once
 
@@ -7,16 +8,14 @@
 #include <string>
 
 #include "script/Registry.h"
+#include "script/StandardLibrary.h"
 
 class GlueState {
   public:
     explicit GlueState(std::initializer_list<LuaGlueRun> runs) : L_(luaL_newstate()) {
-        luaL_openlibs(L_);
+        LuaGlue_OpenStandardLibraries(L_);
         for (LuaGlueRun run : runs)
-            for (const LuaGlueEntry& e : run) {
-                lua_pushcfunction(L_, e.function);
-                lua_setglobal(L_, e.name);
-            }
+            for (const LuaGlueEntry& e : run) LuaGlue_RegisterEntry(L_, e);
     }
     ~GlueState() { lua_close(L_); }
     GlueState(const GlueState&) = delete;

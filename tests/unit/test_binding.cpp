@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "lua_glue_harness.h"
@@ -43,12 +45,21 @@ unsigned int ArgCount(int, float, const char*) {
     return 3;
 }
 
+int Throws(int v) {
+    if (v == 1) throw std::out_of_range("row 1 of 0");
+    if (v == 2) throw 42;
+    return v;
+}
+const char* ThrowsText() {
+    throw std::bad_alloc();
+}
+
 LuaGlueRun echoRun() {
     static const LuaGlueEntry entries[] = {
         QN_GLUE("b", EchoBool),        QN_GLUE("i", EchoInt),          QN_GLUE("u", EchoUnsigned),
         QN_GLUE("byte", EchoByte),     QN_GLUE("c", EchoChar),         QN_GLUE("f", EchoFloat),
         QN_GLUE("s", EchoString),      QN_GLUE("nullstr", NullString), QN_GLUE("sum3", SumThree),
-        QN_GLUE("argcount", ArgCount),
+        QN_GLUE("argcount", ArgCount), QN_GLUE("throws", Throws),      QN_GLUE("throwsText", ThrowsText),
     };
     return entries;
 }
@@ -71,7 +82,7 @@ TEST(Binding, ConvertsEveryArgumentTypeAsDocumented) {
         {"b('1')", "true"},
         {"b('true')", "false"},
         {"b({})", "false"},
-        {"b(0/0)", "false"},
+        {"b(0/0)", "true"},  // NaN is not 0
         {"b(1/0)", "true"},
         {"b(' 0x10 ')", "true"},
         // int: truncation toward zero, clamping, NaN
@@ -153,6 +164,24 @@ TEST(Binding, CarriesTypeNamesForTheReference) {
     EXPECT_STREQ(run[6].args[0], "string");
     EXPECT_STREQ(run[6].result, "string");
     EXPECT_STREQ(run[3].args[0], "byte");
+}
+
+// What a wrapper throws stops at the closure: one error line naming the
+// function, the result type's default, and the script goes on.
+TEST(Binding, AThrowingWrapperIsReportedAndGivesTheDefault) {
+    GlueState lua({echoRun()});
+    lua.run("lines = {} _ALERT = function(line) lines[#lines + 1] = line end");
+    const Case cases[] = {
+        {"return throws(1)", "0"},
+        {"return lines[1]", "throws failed inside the runtime: row 1 of 0"},
+        {"return throws(2)", "0"},
+        {"return lines[2]", "throws failed inside the runtime: unknown exception"},
+        {"return throwsText() .. '|'", "|"},
+        {"return lines[3]", "throwsText failed inside the runtime: std::bad_alloc"},
+        {"return throws(5)", "5"},
+        {"return #lines", "3"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lua.run(c.call), c.expected) << c.call;
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(DataSheet, ManagerIDsAndMissingFiles) {
                   "File open error, DATASHEETMANAGER::MakeDataSheet()\n");
     // The failures used up no ID.
     EXPECT_EQ(QNDATASHEETMANAGER::MakeDataSheet(good.c_str(), ','), 2u);
-    EXPECT_EQ(QNDATASHEETMANAGER::g_dataSheetMap.size(), 2u);
+    EXPECT_EQ(QNDATASHEETMANAGER::g_dataSheetMap.Size(), 2u);
 
     EXPECT_EQ(QNDATASHEETMANAGER::GetDataSheetRowCount(2), 2u);
     EXPECT_EQ(QNDATASHEETMANAGER::GetDataSheetColumnCount(2), 2u);
@@ -143,7 +143,7 @@ TEST_F(DataSheet, ManagerIDsAndMissingFiles) {
 
     EXPECT_TRUE(QNDATASHEETMANAGER::Create());
     QNDATASHEETMANAGER::Destroy();
-    EXPECT_TRUE(QNDATASHEETMANAGER::g_dataSheetMap.empty());
+    EXPECT_TRUE(QNDATASHEETMANAGER::g_dataSheetMap.Empty());
     EXPECT_EQ(QNDATASHEETMANAGER::MakeDataSheet(good.c_str(), ','), 1u);
 }
 
@@ -153,7 +153,7 @@ TEST_F(DataSheet, IDCounterWrapsPastZeroAndLiveSheets) {
     QNDATASHEETMANAGER::g_lastSheetID = UINT_MAX - 1;
     EXPECT_EQ(QNDATASHEETMANAGER::MakeDataSheet(good.c_str(), ','), UINT_MAX);
     EXPECT_EQ(QNDATASHEETMANAGER::MakeDataSheet(good.c_str(), ','), 2u);  // neither 0 nor the live 1
-    EXPECT_EQ(QNDATASHEETMANAGER::g_dataSheetMap.size(), 3u);
+    EXPECT_EQ(QNDATASHEETMANAGER::g_dataSheetMap.Size(), 3u);
 }
 
 TEST_F(DataSheet, ScriptFunctions) {

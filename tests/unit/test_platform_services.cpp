@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/Coordinates.h"
-#include "core/EngineCore.h"
-#include "core/OS.h"
+#include "core/engine/EngineCore.h"
+#include "core/system/Coordinates.h"
+#include "core/system/OS.h"
 #include "platform/host/HostBridge.h"
 
 namespace {

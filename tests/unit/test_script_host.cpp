@@ -16,6 +16,7 @@ namespace {
 class ScriptHostTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        LuaGlue_InstallScriptHost();
         LuaGlue_Init();
         LuaGlue_RegisterEngineFunctions();
         run("alerts = {} _ALERT = function(line) alerts[#alerts + 1] = line end");
@@ -24,7 +25,8 @@ class ScriptHostTest : public ::testing::Test {
     void run(const std::string& code) { ASSERT_EQ(luaL_dostring(g_luaState, code.c_str()), 0) << code; }
     std::string eval(const std::string& expr) {
         run("result = tostring(" + expr + ")");
-        lua_getglobal(g_luaState, "result");
+        lua_pushliteral(g_luaState, "result");
+        lua_rawget(g_luaState, LUA_GLOBALSINDEX);
         std::string s = lua_tostring(g_luaState, -1);
         lua_pop(g_luaState, 1);
         return s;
@@ -32,32 +34,57 @@ class ScriptHostTest : public ::testing::Test {
 };
 
 TEST_F(ScriptHostTest, CallbacksPassTypedArgumentsAndLeaveTheStackAsItWas) {
-    run("function Cb(a, b) got = tostring(a) .. '|' .. tostring(b) return 1, 2, 3 end");
+    using namespace QNCALLBACK;
+    run("function OnCollisionBegin(a, b) got = tostring(a) .. '|' .. tostring(b) return 1, 2, 3 end");
     const int top = lua_gettop(g_luaState);
-    LuaGlue_CallFunction("Cb", 7u, 2.5f);
+    Raise(OnCollisionBegin, 7u, 2.5f);
     EXPECT_EQ(eval("got"), "7|2.5");
-    LuaGlue_CallFunction("Cb", -3, static_cast<const char*>(nullptr));
+    Raise(OnCollisionBegin, -3, static_cast<const char*>(nullptr));
     EXPECT_EQ(eval("got"), "-3|nil");
-    LuaGlue_CallFunction("Cb", std::string("tag"), "body");
-    EXPECT_EQ(eval("got"), "tag|body");
-    LuaGlue_CallFunction("Missing");
-    run("function Cb() error('x') end");
-    LuaGlue_CallFunction("Cb");
+    Raise(OnCollisionBegin, std::string("t\0g", 3), "body");
+    EXPECT_EQ(eval("#got"), "8") << "every byte of a text arrives";
+    Raise(OnPause);
+    run("function OnCollisionBegin() error('x') end");
+    Raise(OnCollisionBegin);
     EXPECT_EQ(lua_gettop(g_luaState), top);
-    EXPECT_EQ(eval("alerts[1]"), "[LuaGlue_CallFunction] attempt to call global `Missing' (not a function)");
-    EXPECT_EQ(eval("alerts[2]"), "[string \"function Cb() error('x') end\"]:1: x");
+    EXPECT_EQ(eval("alerts[1]"), "[LuaGlue_CallFunction] attempt to call global `OnPause' (not a function)");
+    EXPECT_EQ(eval("alerts[2]"), "[string \"function OnCollisionBegin() error('x') end\"]:1: x");
     EXPECT_EQ(eval("alerts[3]"), "\t<call stack>");
 }
 
+// The name is looked up at every call: a callback defined or redefined
+// after the first call is the one that runs. A global table whose __index
+// raises (strict mode) makes a missing callback a not-a-function line, not
+// an unprotected error.
+TEST_F(ScriptHostTest, CallbacksAreLookedUpAtEveryCallAlsoUnderAStrictGlobalTable) {
+    using namespace QNCALLBACK;
+    run("n = 0");
+    Raise(OnResume);
+    run("function OnResume() n = n + 1 end");
+    Raise(OnResume);
+    run("function OnResume() n = n + 10 end");
+    Raise(OnResume);
+    EXPECT_EQ(eval("n"), "11");
+    run("setmetatable(_G, {__index = function(_, k) error('undeclared ' .. k) end})");
+    const int top = lua_gettop(g_luaState);
+    Raise(OnPause);
+    Raise(OnResume);
+    EXPECT_EQ(lua_gettop(g_luaState), top);
+    EXPECT_EQ(eval("n"), "21");
+    EXPECT_EQ(eval("alerts[#alerts]"),
+              "[LuaGlue_CallFunction] attempt to call global `OnPause' (not a function)");
+}
+
 TEST_F(ScriptHostTest, AFailingAlertIsContainedInAndOutOfProtectedCalls) {
+    using namespace QNCALLBACK;
     run("_ALERT = function(line) error('alert fails') end");
-    LuaGlue_CallFunction("Missing");                                          // outside any protected call
+    Raise(OnPause);                                                           // outside any protected call
     LuaGlue_RegisterLuaUserFile(writeFixture("syntax.lua", "x = ").c_str());  // loader message
-    run("function Cb() error('inside') end");
-    LuaGlue_CallFunction("Cb");  // inside the message handler
+    run("function OnResume() error('inside') end");
+    Raise(OnResume);  // inside the message handler
     EXPECT_EQ(lua_gettop(g_luaState), 0);
     run("_ALERT = function(line) _ALERT(line) end");  // endless recursion
-    LuaGlue_CallFunction("Missing");
+    Raise(OnPause);
     EXPECT_EQ(lua_gettop(g_luaState), 0);
 }
 

@@ -2,49 +2,46 @@
 // fire}, with OnTimer recording into the script state.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/Timer.h"
-#include "script/ScriptHost.h"
+#include "callback_recorder.h"
+#include "core/system/OS.h"
+#include "core/timer/Timer.h"
+#include "platform/host/HostBridge.h"
 
 namespace {
 
 class TimerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        QNTIMER::g_timerList.clear();
+        QNTIMER::g_timerList.Clear();
         QNTIMER::g_removeList.clear();
-        LuaGlue_Init();
-        run("fired = {} function OnTimer(id) fired[#fired + 1] = id; if handler then handler(id) end end");
-        // Script access to the manager, as the registered functions give it.
-        lua_register(g_luaState, "add", [](lua_State* L) {
-            lua_pushnumber(L,
-                           QNTIMER::AddTimer(static_cast<int>(lua_tonumber(L, 1)), lua_toboolean(L, 2) != 0));
-            return 1;
-        });
-        lua_register(g_luaState, "remove", [](lua_State* L) {
-            QNTIMER::RemoveTimer(static_cast<uint32_t>(lua_tonumber(L, 1)));
-            return 0;
-        });
+        script.onCall = [this](QNCALLBACK::ECallback cb, const std::vector<std::string>& args) {
+            if (cb == QNCALLBACK::OnTimer && handler) handler(static_cast<uint32_t>(std::stoul(args[0])));
+        };
     }
     void TearDown() override {
-        LuaGlue_Destroy();
-        QNTIMER::g_timerList.clear();
+        QNTIMER::g_timerList.Clear();
         QNTIMER::g_removeList.clear();
     }
-    void run(const std::string& code) { ASSERT_EQ(luaL_dostring(g_luaState, code.c_str()), 0) << code; }
-    // The IDs fired since the last call, as "1 2 ...".
+    // The IDs fired since the last call, relative to the first timer of the
+    // test (which reads as 1), as "1 2 ...".
     std::string fired() {
-        run("local t = {} for i, v in ipairs(fired) do t[i] = string.format('%d', v - base) end "
-            "result = table.concat(t, ' ') fired = {}");
-        lua_getglobal(g_luaState, "result");
-        std::string s = lua_tostring(g_luaState, -1);
-        lua_pop(g_luaState, 1);
-        return s;
+        std::string out;
+        for (const std::string& call : script.log) {
+            const uint32_t id = static_cast<uint32_t>(std::stoul(call.substr(call.find('(') + 1)));
+            out += (out.empty() ? "" : " ") + std::to_string(id - base + 1);
+        }
+        script.log.clear();
+        return out;
     }
-    // IDs relative to the first timer of the test, which the script reads as 1.
-    void setBase(uint32_t firstId) { run("base = " + std::to_string(firstId - 1)); }
+    void setBase(uint32_t firstId) { base = firstId; }
+
+    CallbackRecorder script;
+    std::function<void(uint32_t)> handler;
+    uint32_t base = 1;
 };
 
 struct Step {
@@ -76,7 +73,7 @@ TEST_F(TimerTest, ZeroAndNegativeIntervalsFireOnEveryUpdateEvenAtZeroMs) {
         QNTIMER::UpdateTimer(steps[i].elapsedMs);
         EXPECT_EQ(fired(), steps[i].fires) << "update " << i + 1;
     }
-    EXPECT_EQ(QNTIMER::g_timerList.size(), 2u) << "the one-shot timer is gone";
+    EXPECT_EQ(QNTIMER::g_timerList.Size(), 2u) << "the one-shot timer is gone";
 }
 
 TEST_F(TimerTest, RemovalInsideOnTimerWaitsForTheEndOfThatUpdate) {
@@ -86,8 +83,13 @@ TEST_F(TimerTest, RemovalInsideOnTimerWaitsForTheEndOfThatUpdate) {
     setBase(a);
     // Timer 1's handler removes timer 3 (later in the list: it still fires in
     // this update) and itself; both are gone from the next update on.
-    run("handler = function(id) if id - base == 1 then remove(base + 3) remove(base + 1) remove(base + 1) "
-        "end end");
+    handler = [&](uint32_t id) {
+        if (id == a) {
+            QNTIMER::RemoveTimer(a + 2);
+            QNTIMER::RemoveTimer(a);
+            QNTIMER::RemoveTimer(a);
+        }
+    };
     QNTIMER::UpdateTimer(16);
     EXPECT_EQ(fired(), "1 2 3");
     QNTIMER::UpdateTimer(16);
@@ -104,7 +106,7 @@ TEST_F(TimerTest, RemovalOutsideOnTimerLetsADueTimerFireOnceMore) {
     EXPECT_EQ(fired(), "1");
     QNTIMER::UpdateTimer(10);
     EXPECT_EQ(fired(), "");
-    EXPECT_TRUE(QNTIMER::g_timerList.empty());
+    EXPECT_TRUE(QNTIMER::g_timerList.Empty());
     QNTIMER::RemoveTimer(a);  // an ID that is gone: nothing happens
     QNTIMER::UpdateTimer(10);
     EXPECT_TRUE(QNTIMER::g_removeList.empty());
@@ -113,19 +115,51 @@ TEST_F(TimerTest, RemovalOutsideOnTimerLetsADueTimerFireOnceMore) {
 TEST_F(TimerTest, TimerAddedByAHandlerIsVisitedInTheSameWalk) {
     uint32_t a = QNTIMER::AddTimer(0, false);
     setBase(a);
-    run("handler = function(id) if id - base == 1 then add(0, false) end end");
+    handler = [&](uint32_t id) {
+        if (id == a) QNTIMER::AddTimer(0, false);
+    };
     QNTIMER::UpdateTimer(5);
     EXPECT_EQ(fired(), "1 2");
-    EXPECT_TRUE(QNTIMER::g_timerList.empty());
+    EXPECT_TRUE(QNTIMER::g_timerList.Empty());
 }
 
 TEST_F(TimerTest, IdsStartAtOneAndNeverReset) {
     uint32_t before = QNTIMER::g_lastTimerID;
     uint32_t a = QNTIMER::AddTimer(1, false);
     EXPECT_EQ(a, before + 1);
-    LuaGlue_Destroy();  // a restart replaces the state, not the counter
-    LuaGlue_Init();
+    QNTIMER::g_timerList.Clear();  // clearing the timers keeps the counter
     EXPECT_EQ(QNTIMER::AddTimer(1, false), a + 1);
+}
+
+// A handler that always adds an interval-0 timer: each new timer is due in
+// the same walk, which would never end. The walk stops at the limit with one
+// log line; the timers it did not reach fire in the next update.
+TEST_F(TimerTest, AWalkThatNeverEndsStopsAtTheFiringLimit) {
+    struct Host : platform::HostBridge {
+        std::vector<std::string> lines;
+        void callHost(int, const std::string& text) override { lines.push_back(text); }
+    } host;
+    platform::setHostBridge(&host);
+    uint32_t a = QNTIMER::AddTimer(0, false);
+    setBase(a);
+    uint32_t fires = 0;
+    handler = [&](uint32_t) {
+        ++fires;
+        QNTIMER::AddTimer(0, false);
+    };
+    QNTIMER::UpdateTimer(16);
+    platform::setHostBridge(nullptr);
+    EXPECT_EQ(fires, QNTIMER::kMaxFiringsPerUpdate);
+    ASSERT_EQ(host.lines.size(), 1u);
+    EXPECT_EQ(host.lines[0],
+              "\"qn_Debug\":QNTIMER::UpdateTimer: 100000 timers fired in one update; the rest "
+              "wait for the next one");
+    EXPECT_EQ(QNTIMER::g_timerList.Size(), 1u) << "the last one added waits";
+    handler = nullptr;
+    script.log.clear();
+    QNTIMER::UpdateTimer(16);
+    EXPECT_EQ(fired(), std::to_string(QNTIMER::kMaxFiringsPerUpdate + 1));
+    EXPECT_TRUE(QNTIMER::g_timerList.Empty());
 }
 
 TEST(TimerClock, WallClockWrapsInThirtyTwoBits) {

@@ -9,6 +9,10 @@ namespace QNRANDOM {
 
 void SetRandomSeed(unsigned int seed);
 
+// The next value of the shared generator, 0 to 2147483647 (math.random
+// draws through here too).
+long Draw();
+
 // An int from min to max, both included (swapped first when min > max).
 // A range of up to 2^31 values takes one draw: min + (draw mod span), so a
 // given seed gives the same numbers everywhere. A wider range, the full int

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <thread>
 
-#include "core/EngineCore.h"
-#include "core/NativeBridge.h"
+#include "core/bridge/NativeBridge.h"
+#include "core/engine/EngineCore.h"
 #include "host/desktop/Options.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
@@ -20,6 +20,7 @@
 #include "platform/input/TextInput.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
+#include "script/ScriptHost.h"
 
 namespace {
 
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
     pref.headless = headless;
     platform::setViewPreference(pref);
 
+    LuaGlue_InstallScriptHost();
     AppDelegate app;
     if (!app.applicationDidFinishLaunching()) {
         platform::log("qnrun: the engine did not start");

@@ -28,14 +28,15 @@
 #include <string>
 #include <thread>
 
-#include "core/EngineCore.h"
-#include "core/NativeBridge.h"
+#include "core/bridge/NativeBridge.h"
+#include "core/engine/EngineCore.h"
 #include "host/jni/JavaHost.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/DataDirectory.h"
 #include "platform/files/FileSystem.h"
 #include "platform/render/View.h"
+#include "script/ScriptHost.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ JNIEXPORT jboolean JNICALL Java_org_qnrt_host_GameLoop_nativeStart(JNIEnv* env, 
     platform::setViewPreference(pref);
     platform::setHostBridge(&JavaHost::instance());
 
+    LuaGlue_InstallScriptHost();
     static AppDelegate app;
     if (!app.applicationDidFinishLaunching()) {
         platform::log("GameLoop.nativeStart: the engine did not start");

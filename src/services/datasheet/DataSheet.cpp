@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/OS.h"
+#include "core/system/OS.h"
 #include "platform/files/FileSystem.h"
 #include "services/util/QNUtil.h"
 

@@ -1,26 +1,23 @@
 #include "services/datasheet/DataSheetManager.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace QNDATASHEETMANAGER {
 
-std::map<unsigned int, std::unique_ptr<qn_CDataSheet>> g_dataSheetMap;
-unsigned int g_lastSheetID = 0;
+uint32_t g_lastSheetID = 0;
+QNID::IdTable<qn_CDataSheet, QNID::ResetOnClear> g_dataSheetMap(g_lastSheetID);
 
 bool Create() {
     return true;
 }
 
 void Destroy() {
-    g_dataSheetMap.clear();
-    g_lastSheetID = 0;
+    g_dataSheetMap.Clear();  // and the counter back to 0
 }
 
 unsigned int GetEmptyDataSheetID() {
-    do {
-        ++g_lastSheetID;
-    } while (g_lastSheetID == 0 || g_dataSheetMap.count(g_lastSheetID) != 0);
-    return g_lastSheetID;
+    return g_dataSheetMap.NextId();
 }
 
 unsigned int MakeDataSheet(const char* fileName, char separator) {
@@ -32,17 +29,16 @@ unsigned int MakeDataSheet(const char* fileName, char separator) {
         return 0;
     }
     const unsigned int id = GetEmptyDataSheetID();
-    g_dataSheetMap[id] = std::move(sheet);
+    g_dataSheetMap.Insert(id, std::move(sheet));
     return id;
 }
 
 void DeleteDataSheet(unsigned int sheetID) {
-    g_dataSheetMap.erase(sheetID);
+    g_dataSheetMap.Erase(sheetID);
 }
 
 qn_CDataSheet* GetDataSheetPtr(unsigned int sheetID) {
-    auto it = g_dataSheetMap.find(sheetID);
-    return it == g_dataSheetMap.end() ? nullptr : it->second.get();
+    return g_dataSheetMap.Find(sheetID);
 }
 
 unsigned int GetDataSheetRowCount(unsigned int sheetID) {

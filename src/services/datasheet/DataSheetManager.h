@@ -8,15 +8,15 @@
 // stay valid until their sheet is deleted. Main thread only.
 #pragma once
 
-#include <map>
-#include <memory>
+#include <cstdint>
 
+#include "core/base/IdTable.h"
 #include "services/datasheet/DataSheet.h"
 
 namespace QNDATASHEETMANAGER {
 
-extern std::map<unsigned int, std::unique_ptr<qn_CDataSheet>> g_dataSheetMap;
-extern unsigned int g_lastSheetID;
+extern uint32_t g_lastSheetID;
+extern QNID::IdTable<qn_CDataSheet, QNID::ResetOnClear> g_dataSheetMap;
 
 bool Create();
 void Destroy();

@@ -1,5 +1,5 @@
 // Script functions of the string table.
-#include "core/OS.h"
+#include "core/system/OS.h"
 #include "script/Registry.h"
 #include "services/stringtable/StringTable.h"
 

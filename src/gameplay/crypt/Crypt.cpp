@@ -1,4 +1,4 @@
-#include "gameplay/random/Crypt.h"
+#include "gameplay/crypt/Crypt.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // Script function of the number encoding.
-#include "gameplay/random/Crypt.h"
+#include "gameplay/crypt/Crypt.h"
 #include "script/Registry.h"
 
 int LuaGlue_EncryptNumber(int value) {

@@ -1,12 +1,11 @@
-#include "core/EngineCore.h"
+#include "core/engine/EngineCore.h"
 
-#include "core/OS.h"
-#include "core/Scene.h"
-#include "core/Timer.h"
+#include "core/callback/ScriptCallback.h"
+#include "core/scene/Scene.h"
+#include "core/system/OS.h"
+#include "core/timer/Timer.h"
 #include "platform/director/Director.h"
 #include "platform/render/View.h"
-#include "script/Registry.h"
-#include "script/ScriptHost.h"
 #include "services/datasheet/DataSheetManager.h"
 
 qn_CEngineCore* g_pEngineCore = nullptr;
@@ -23,16 +22,21 @@ constexpr char kViewTitle[] = "ZaDevevo3_6";
 
 bool qn_CEngineCore::Create() {
     OS_Log("qn_CEngineCore::Create", LOG_COLOR_NORMAL);
-    LuaGlue_Init();
+    QNCALLBACK::IScriptHost* script = QNCALLBACK::Host();
+    if (!script) {
+        OS_Log("qn_CEngineCore::Create: no script host is installed", LOG_COLOR_ERROR);
+        return false;
+    }
+    script->OpenState();
 
     // Managers with a start step, in order; the first failure stops here.
     // The GUI, effect and particle managers join after the scenes as they land.
     if (!QNSCENEMANAGER::Create()) return false;
     if (!QNDATASHEETMANAGER::Create()) return false;
 
-    LuaGlue_RegisterLuaEngineFiles();
-    LuaGlue_RegisterEngineFunctions();
-    LuaGlue_CallFunction("InitEngine");
+    script->LoadEngineFiles();
+    script->RegisterEngineFunctions();
+    QNCALLBACK::Raise(QNCALLBACK::InitEngine);
     m_isPaused = false;
     return true;
 }
@@ -43,14 +47,14 @@ void qn_CEngineCore::Update(int elapsedMs) {
     // order, before the timers.
     QNTIMER::UpdateTimer(elapsedMs);
     // HTTP completions are handed to the script here.
-    LuaGlue_CallFunction("UpdateEngine", elapsedMs);
+    QNCALLBACK::Raise(QNCALLBACK::UpdateEngine, elapsedMs);
 }
 
 void qn_CEngineCore::Destroy() {
     QNDATASHEETMANAGER::Destroy();
     // Particles, effects and the GUI are taken down here, in that order.
     QNSCENEMANAGER::Destroy();
-    LuaGlue_Destroy();
+    if (QNCALLBACK::IScriptHost* script = QNCALLBACK::Host()) script->CloseState();
 }
 
 void qn_CEngineCore::Pause() {

@@ -11,9 +11,10 @@ constexpr int OS_TYPE_ANDROID = 2;
 
 int OS_GetOSType();
 
-// Writes the text to the debug log, then sends "\"qn_Debug\":" + text to the
-// host with code -1. The colour is accepted for the callers' sake and does not
-// change the output. A null text logs an empty line.
+// Writes the text to the debug log (one line, cut at 4096 bytes), then sends
+// "\"qn_Debug\":" + the whole text, however long, to the host with code -1.
+// The colour is accepted for the callers' sake and does not change the
+// output. A null text logs an empty line.
 void OS_Log(const char* text, int colour);
 
 // printf-style convenience over OS_Log, formatted into a bounded buffer.

@@ -24,8 +24,9 @@ class qn_CScene : public platform::Layer {
     virtual void onTouchesMoved(const std::vector<platform::Touch*>& touches);
     virtual void onTouchesEnded(const std::vector<platform::Touch*>& touches);
 
-    static qn_CScene* create();
-    static platform::Scene* createScene();
+    // Null when init fails.
+    static platform::RefPtr<qn_CScene> create();
+    static platform::RefPtr<platform::Scene> createScene();
 };
 
 namespace QNSCENEMANAGER {
@@ -44,9 +45,3 @@ void PopScene();
 platform::Node* GetObjectLayerNode();
 platform::Node* GetGUILayerNode();
 }  // namespace QNSCENEMANAGER
-
-namespace QNINPUTMANAGER {
-void OnTouchBegan(float x, float y);
-void OnTouchMoved(float x, float y);
-void OnTouchEnded(float x, float y);
-}  // namespace QNINPUTMANAGER

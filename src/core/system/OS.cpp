@@ -1,10 +1,10 @@
-#include "core/OS.h"
+#include "core/system/OS.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
-#include "core/NativeBridge.h"
+#include "core/bridge/NativeBridge.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -18,10 +18,11 @@ int OS_GetOSType() {
 
 void OS_Log(const char* text, int /*colour*/) {
     if (!text) text = "";
-    platform::log("%s", text);
-    char line[platform::kLogLineBytes];
-    std::snprintf(line, sizeof line, "%s%s", kHostLogPrefix, text);
-    JniCall(-1, line);
+    platform::log("%s", text);  // the debug log line is bounded
+    // The host gets the whole text, however long.
+    std::string message = kHostLogPrefix;
+    message += text;
+    JniCall(-1, message.c_str());
 }
 
 void OS_LogF(int colour, const char* format, ...) {

@@ -1,6 +1,6 @@
-#include "core/Coordinates.h"
+#include "core/system/Coordinates.h"
 
-#include "core/EngineCore.h"
+#include "core/engine/EngineCore.h"
 
 bool g_isAutoConvertActorPositionResolution = true;
 bool g_isAutoConvertEffectPositionResolution = true;

@@ -1,11 +1,11 @@
-#include "core/Scene.h"
+#include "core/scene/Scene.h"
 
 #include <climits>
 #include <cmath>
 
-#include "core/EngineCore.h"
+#include "core/engine/EngineCore.h"
+#include "core/scene/InputManager.h"
 #include "platform/director/Director.h"
-#include "script/ScriptHost.h"
 
 using platform::Director;
 using platform::RefPtr;
@@ -26,22 +26,16 @@ bool qn_CScene::init() {
     return true;
 }
 
-qn_CScene* qn_CScene::create() {
-    auto* layer = new qn_CScene();
-    layer->retain();  // held by this function until the caller takes it
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
+RefPtr<qn_CScene> qn_CScene::create() {
+    RefPtr<qn_CScene> layer = platform::make<qn_CScene>();
+    if (!layer->init()) return nullptr;
     return layer;
 }
 
-platform::Scene* qn_CScene::createScene() {
-    auto* scene = new platform::Scene();
-    if (qn_CScene* layer = qn_CScene::create()) {
-        scene->addChild(layer, 0, QNSCENEMANAGER::kSceneLayerTag);
-        layer->release();
-    }
+RefPtr<platform::Scene> qn_CScene::createScene() {
+    RefPtr<platform::Scene> scene = platform::make<platform::Scene>();
+    if (RefPtr<qn_CScene> layer = qn_CScene::create())
+        scene->addChild(layer.get(), 0, QNSCENEMANAGER::kSceneLayerTag);
     return scene;
 }
 
@@ -122,15 +116,3 @@ platform::Node* GetGUILayerNode() {
 }
 
 }  // namespace QNSCENEMANAGER
-
-namespace QNINPUTMANAGER {
-void OnTouchBegan(float x, float y) {
-    LuaGlue_CallFunction("OnTouchBegan", x, y);
-}
-void OnTouchMoved(float x, float y) {
-    LuaGlue_CallFunction("OnTouchMoved", x, y);
-}
-void OnTouchEnded(float x, float y) {
-    LuaGlue_CallFunction("OnTouchEnded", x, y);
-}
-}  // namespace QNINPUTMANAGER

@@ -1,0 +1,41 @@
+// Script functions of the engine-control family.
+#include "core/engine/EngineCore.h"
+#include "platform/director/Director.h"
+#include "script/Registry.h"
+
+float LuaGlue_GetDeviceWidth() {
+    return platform::Director::instance().getWinSize().width;
+}
+float LuaGlue_GetDeviceHeight() {
+    return platform::Director::instance().getWinSize().height;
+}
+void LuaGlue_PauseEngine() {
+    if (g_pEngineCore) g_pEngineCore->Pause();
+}
+void LuaGlue_ResumeEngine() {
+    if (g_pEngineCore) g_pEngineCore->Resume();
+}
+void LuaGlue_RemoveCashedData() {
+    platform::Director::instance().purgeCachedData();
+}
+void LuaGlue_RestartEngine() {
+    EngineCore_RequestRestart();
+}
+void LuaGlue_SetEngineTimeScale(float scale) {
+    platform::Director::instance().scheduler().setTimeScale(scale);
+}
+
+LuaGlueRun LuaGlue_RunEngineControl() {
+    // The live-object counts of actors, effects, GUI windows and particles
+    // follow SetEngineTimeScale as their managers land.
+    static const LuaGlueEntry entries[] = {
+        QN_GLUE("qn_GetDeviceWidth", LuaGlue_GetDeviceWidth),
+        QN_GLUE("qn_GetDeviceHeight", LuaGlue_GetDeviceHeight),
+        QN_GLUE("qn_PauseEngine", LuaGlue_PauseEngine),
+        QN_GLUE("qn_ResumeEngine", LuaGlue_ResumeEngine),
+        QN_GLUE("qn_RemoveCashedData", LuaGlue_RemoveCashedData),
+        QN_GLUE("qn_RestartEngine", LuaGlue_RestartEngine),
+        QN_GLUE("qn_SetEngineTimeScale", LuaGlue_SetEngineTimeScale),
+    };
+    return entries;
+}
