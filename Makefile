@@ -1,8 +1,11 @@
-# Wraps the CMake build. `make run` plays the demo, `make test` runs every test.
+# Wraps the CMake build. `make run` plays the demo, `make test` runs every test,
+# `make check` runs every test again under the address and undefined-behaviour
+# sanitizers (in build-check/).
 BUILD ?= build
+CHECK_BUILD ?= build-check
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test check bench clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -19,8 +22,13 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+check: deps
+	@cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQN_SANITIZE=ON -DQN_BUILD_BENCH=OFF > /dev/null
+	@cmake --build $(CHECK_BUILD) -j $(JOBS)
+	@cd $(CHECK_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 bench: build
 	@bash tools/run-bench.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD)

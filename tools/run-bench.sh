@@ -3,7 +3,8 @@
 set -euo pipefail
 build=${1:-build}
 for b in "$build"/bench/*; do
-    [ -x "$b" ] || continue
+    # Only the programs: the folder also holds CMake's own files and folders.
+    [ -f "$b" ] && [ -x "$b" ] || continue
     echo "== $(basename "$b")"
     "$b" 2>/dev/null
 done

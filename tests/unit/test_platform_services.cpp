@@ -2,6 +2,7 @@
 // screen conversions.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/engine/EngineCore.h"
 #include "core/system/Coordinates.h"
 #include "core/system/OS.h"
+#include "platform/base/MainQueue.h"
 #include "platform/host/HostBridge.h"
 
 namespace {
@@ -31,6 +33,29 @@ TEST(PlatformServices, LogReachesTheHostWithItsPrefixWhateverTheColour) {
     EXPECT_EQ(host.calls[0], (std::pair<int, std::string>{-1, "\"qn_Debug\":abc"}));
     EXPECT_EQ(host.calls[1], (std::pair<int, std::string>{-1, "\"qn_Debug\":"}));
     EXPECT_EQ(host.calls[2], (std::pair<int, std::string>{-1, "\"qn_Debug\":n=5"}));
+}
+
+// The debug log line is bounded; the host's copy carries the whole text.
+TEST(PlatformServices, TheHostGetsALongLogTextWhole) {
+    RecordingHost host;
+    platform::setHostBridge(&host);
+    const std::string text(10000, 'x');
+    OS_Log(text.c_str(), 0);
+    platform::setHostBridge(nullptr);
+    ASSERT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(host.calls[0].second, "\"qn_Debug\":" + text);
+}
+
+// A task that throws is reported and the queue goes on with the next one.
+TEST(PlatformServices, MainQueueReportsAThrowingTaskAndCarriesOn) {
+    platform::MainQueue queue;
+    std::vector<std::string> log;
+    queue.setFailureReporter([&](const char* what) { log.push_back(std::string("failed: ") + what); });
+    queue.post([] { throw std::runtime_error("bad task"); });
+    queue.post([] { throw 7; });
+    queue.post([&] { log.push_back("next task"); });
+    queue.drain();
+    EXPECT_EQ(log, (std::vector<std::string>{"failed: bad task", "failed: unknown exception", "next task"}));
 }
 
 TEST(PlatformServices, OsTypeAndResourceNames) {
