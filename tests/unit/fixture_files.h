@@ -1,6 +1,7 @@
 // Fixture files with exact bytes, written by the tests into one scratch
-// folder per test process. Names are absolute, so they read the same whatever
-// game folder the file access has been pointed at.
+// folder per test process. That folder is the game folder of the process's
+// file access, and the names handed out are relative to it, as resource
+// names must be.
 #pragma once
 
 #include <unistd.h>
@@ -9,13 +10,17 @@
 #include <fstream>
 #include <string>
 
-// The folder is made on first use and removed when the process ends.
+#include "platform/files/FileSystem.h"
+
+// The folder is made on first use, made the game folder, and removed when
+// the process ends.
 inline std::filesystem::path fixtureDir() {
     struct Dir {
         std::filesystem::path path;
         Dir() : path(std::filesystem::temp_directory_path() / ("qn-unit-" + std::to_string(::getpid()))) {
             std::filesystem::remove_all(path);
             std::filesystem::create_directories(path);
+            platform::FileSystem::instance().setRoot(path.string());
         }
         ~Dir() {
             std::error_code ignored;
@@ -26,12 +31,12 @@ inline std::filesystem::path fixtureDir() {
     return dir.path;
 }
 
-// Writes `bytes` (NUL bytes included) to a fixture file and returns its path.
+// Writes `bytes` (NUL bytes included) to a fixture file and returns its
+// resource name.
 inline std::string writeFixture(const std::string& name, const std::string& bytes) {
-    const auto path = fixtureDir() / name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(fixtureDir() / name, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return path.string();
+    return name;
 }
 
 // A string literal's bytes, NUL bytes included.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/files/FileSystem.h"
 
 namespace platform {
 namespace {
@@ -28,6 +29,21 @@ const std::string& dataDirectory() {
         g_made = true;
     }
     return g_dir;
+}
+
+std::string dataFilePath(const std::string& name) {
+    if (name.empty()) {
+        log("data file name refused, it is empty");
+        return {};
+    }
+    const std::string& dir = dataDirectory();
+    if (dir.empty()) {
+        if (g_dir.empty()) log("data file %s: no data directory is set", name.c_str());
+        return {};  // otherwise dataDirectory said why it cannot be made
+    }
+    std::string path;
+    resolveInFolder(dir, "data folder", name, path);
+    return path;
 }
 
 }  // namespace platform

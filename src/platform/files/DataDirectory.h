@@ -1,4 +1,5 @@
-// Where the game's user data persists. The host sets it before launch.
+// Where the game's user data persists. The host sets it before launch. Every
+// file the runtime writes goes in this folder, by dataFilePath.
 #pragma once
 
 #include <string>
@@ -7,4 +8,11 @@ namespace platform {
 void setDataDirectory(const std::string& dir);
 // The folder, made on first use (with its parents); empty if it cannot be made.
 const std::string& dataDirectory();
+
+// The path for the data file `name` inside the data directory, for writers
+// of user data (subfolders in the name are not made). The name follows the
+// rules of resource names (see resolveInFolder): relative, not climbing out,
+// not led out by links. Empty, with a log line, when the name is empty or
+// refused or there is no data directory.
+std::string dataFilePath(const std::string& name);
 }  // namespace platform

@@ -1,10 +1,219 @@
 #include "platform/files/FileSystem.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <new>
+#include <system_error>
+#include <vector>
+
+#include "platform/base/Log.h"
 
 namespace platform {
+namespace {
+
+// As many links as one path may go through, as the kernel allows.
+constexpr int kMaxLinkHops = 40;
+
+template <typename Parts>
+void splitAtSlashes(const std::string& path, Parts& parts) {
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+bool readLink(const std::string& path, std::string& target) {
+    std::string buffer(256, '\0');
+    for (;;) {
+        ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0) return false;
+        if (static_cast<size_t>(n) < buffer.size()) {
+            buffer.resize(static_cast<size_t>(n));
+            target = std::move(buffer);
+            return true;
+        }
+        if (buffer.size() >= (size_t{1} << 16)) return false;
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// Where the absolute `path` really is: every link followed (a link that
+// points nowhere too), ".." taken back from the place reached so far, and the
+// parts after the first missing one joined as they are. False when links
+// loop or a part cannot be examined.
+bool physicalPath(const std::string& path, std::string& out) {
+    std::deque<std::string> todo;
+    splitAtSlashes(path, todo);
+    std::string at;  // empty stands for "/"
+    bool missing = false;
+    int hops = 0;
+    while (!todo.empty()) {
+        std::string part = std::move(todo.front());
+        todo.pop_front();
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            at.erase(std::min(at.rfind('/'), at.size()));
+            continue;
+        }
+        std::string next = at + "/" + part;
+        if (!missing) {
+            struct stat st;
+            if (::lstat(next.c_str(), &st) != 0) {
+                if (errno != ENOENT && errno != ENOTDIR) return false;
+                missing = true;
+            } else if (S_ISLNK(st.st_mode)) {
+                std::string target;
+                if (++hops > kMaxLinkHops || !readLink(next, target)) return false;
+                std::vector<std::string> parts;
+                splitAtSlashes(target, parts);
+                todo.insert(todo.begin(), parts.begin(), parts.end());
+                if (!target.empty() && target[0] == '/') at.clear();
+                continue;
+            }
+        }
+        at = std::move(next);
+    }
+    out = at.empty() ? "/" : at;
+    return true;
+}
+
+bool isWithin(const std::string& inner, const std::string& outer) {
+    if (outer == "/" || inner == outer) return true;
+    return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
+           inner[outer.size()] == '/';
+}
+
+// Releases the memory too, so a failed large read does not keep its buffer.
+void empty(std::string& out) {
+    std::string().swap(out);
+}
+
+// Closes the descriptor however the read ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool readOpened(int fd, const std::string& name, std::string& out) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        log("file %s: cannot be read: %s", name.c_str(), std::strerror(errno));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        log("file %s: not a regular file", name.c_str());
+        return false;
+    }
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    if (size > kMaxResourceBytes) {
+        log("file %s: too large to load (%llu bytes)", name.c_str(), static_cast<unsigned long long>(size));
+        return false;
+    }
+    try {
+        out.resize(static_cast<size_t>(size));
+        size_t got = 0;
+        char extra[4096];
+        for (;;) {
+            // Into the buffer while it lasts; a file that grows while being
+            // read is taken as far as it goes, up to the limit.
+            const bool inBuffer = got < out.size();
+            char* to = inBuffer ? out.data() + got : extra;
+            const size_t room = inBuffer ? out.size() - got : sizeof extra;
+            const ssize_t n = ::read(fd, to, room);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                log("file %s: cannot be read: %s", name.c_str(), std::strerror(errno));
+                empty(out);
+                return false;
+            }
+            if (n == 0) break;
+            if (inBuffer) {
+                got += static_cast<size_t>(n);
+                continue;
+            }
+            if (out.size() + static_cast<size_t>(n) > kMaxResourceBytes) {
+                log("file %s: too large to load (grew past %llu bytes while read)", name.c_str(),
+                    static_cast<unsigned long long>(kMaxResourceBytes));
+                empty(out);
+                return false;
+            }
+            out.append(extra, static_cast<size_t>(n));
+            got = out.size();
+        }
+        out.resize(got);  // a file that shrank while being read
+    } catch (const std::bad_alloc&) {
+        empty(out);
+        log("file %s: not enough memory to load it (%llu bytes)", name.c_str(),
+            static_cast<unsigned long long>(size));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool resolveInFolder(const std::string& folder, const char* what, const std::string& name,
+                     std::string& path) {
+    path.clear();
+    if (name.empty()) return false;
+    if (name.find('\0') != std::string::npos) {
+        log("file name refused, it holds a NUL byte: %s", name.c_str());
+        return false;
+    }
+    if (name[0] == '/') {
+        log("file name refused, names are relative to the %s: %s", what, name.c_str());
+        return false;
+    }
+    std::vector<std::string> parts, kept;
+    splitAtSlashes(name, parts);
+    for (std::string& part : parts) {
+        if (part.empty() || part == ".") continue;
+        if (part != "..") {
+            kept.push_back(std::move(part));
+        } else if (!kept.empty()) {
+            kept.pop_back();
+        } else {
+            log("file name refused, it leaves the %s: %s", what, name.c_str());
+            return false;
+        }
+    }
+    std::string relative;
+    for (const std::string& part : kept) relative += (relative.empty() ? "" : "/") + part;
+
+    std::string joined = folder;
+    if (!joined.empty() && joined.back() != '/' && !relative.empty()) joined += '/';
+    joined += relative;
+    if (joined.empty()) joined = ".";
+
+    // The folder and the file as links take them, compared.
+    std::error_code ec;
+    const std::string cwd =
+        folder.empty() || folder[0] != '/' ? std::filesystem::current_path(ec).string() : "";
+    std::string realFolder, realFile;
+    if (ec || !physicalPath(cwd + "/" + folder, realFolder) || !physicalPath(cwd + "/" + joined, realFile)) {
+        log("file name refused, its links cannot be followed: %s", name.c_str());
+        return false;
+    }
+    if (!isWithin(realFile, realFolder)) {
+        log("file name refused, it leaves the %s: %s", what, name.c_str());
+        return false;
+    }
+    path = std::move(joined);
+    return true;
+}
 
 FileSystem& FileSystem::instance() {
     static FileSystem fs;
@@ -16,30 +225,29 @@ void FileSystem::setRoot(const std::string& dir) {
     if (!root_.empty() && root_.back() != '/') root_ += '/';
 }
 
-std::string FileSystem::fullPath(const std::string& name) const {
-    if (name.empty() || name[0] == '/') return name;
-    return root_ + name;
+bool FileSystem::resolve(const std::string& name, std::string& path) const {
+    return resolveInFolder(root_, "game folder", name, path);
 }
 
 bool FileSystem::readWhole(const std::string& name, std::string& out) const {
-    out.clear();
-    if (name.empty()) return false;
-    std::string path = fullPath(name);
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    out.resize(static_cast<size_t>(st.st_size));
-    size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), f);
-    // A file that changed size while being read is taken as far as it went.
-    out.resize(got);
-    char extra[4096];
-    size_t more;
-    while ((more = std::fread(extra, 1, sizeof extra, f)) > 0) out.append(extra, more);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    if (!ok) out.clear();
-    return ok;
+    empty(out);
+    try {
+        std::string path;
+        if (!resolve(name, path)) return false;
+        // Non-blocking, so opening a pipe cannot hang; fstat then sees what
+        // was opened.
+        Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+        if (file.fd < 0) {
+            if (errno != ENOENT && errno != ENOTDIR)
+                log("file %s: cannot be read: %s", name.c_str(), std::strerror(errno));
+            return false;
+        }
+        return readOpened(file.fd, name, out);
+    } catch (const std::exception& e) {
+        empty(out);
+        log("file %s: cannot be read: %s", name.c_str(), e.what());
+        return false;
+    }
 }
 
 }  // namespace platform

@@ -8,7 +8,7 @@ function InitEngine()
     qn_RegisterLuaUserFile("missing.lua")
     qn_RegisterLuaUserFile("broken.lua")
     qn_RegisterLuaUserFile(nil)
-    -- A file that does not exist yet: recorded now, run once it exists.
+    -- An absolute name: recorded, but refused, even once the file exists.
     late = os.tmpname()
     os.remove(late)
     qn_RegisterLuaUserFile(late)
@@ -19,7 +19,7 @@ function UpdateEngine(ms)
     frame = frame + 1
     if frame == 1 then
         local f = io.open(late, "w")
-        f:write('print("late file runs")')
+        f:write('print("the absolute name ran")')
         f:close()
         -- Reload runs main.lua, extra.lua twice, missing.lua, broken.lua and
         -- the empty name again, in that order, in the same state.
