@@ -76,6 +76,10 @@ void Director::setNextScene() {
     }
     running_ = next;
     if (running_ && !running_->isRunning()) running_->onEnter();
+    touches_.invalidateOrder();
+    // Departed scenes let go of their nodes now rather than at the next
+    // update (which an ended director never runs).
+    scheduler_.collect();
 }
 
 void Director::pause() {
@@ -122,6 +126,9 @@ void Director::reset() {
         if (s->isRunning()) s->onExit();
         s->cleanup();
     }
+    known.clear();
+    touches_.invalidateOrder();
+    scheduler_.collect();
     ended_ = false;
     paused_ = false;
     animating_ = true;

@@ -51,6 +51,9 @@ class Director {
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
+    void runWithScene(const RefPtr<Scene>& scene) { runWithScene(scene.get()); }
+    void replaceScene(const RefPtr<Scene>& scene) { replaceScene(scene.get()); }
+    void pushScene(const RefPtr<Scene>& scene) { pushScene(scene.get()); }
     // Pops the top scene; popping the last one ends the director.
     void popScene();
     Scene* getRunningScene() const { return running_.get(); }

@@ -8,23 +8,94 @@
 namespace platform {
 namespace {
 
-// Collects listeners in draw order (back to front); the caller reverses it.
-void collect(Node* node, std::vector<RefPtr<TouchListener>>& out) {
-    if (!node->isRunning()) return;
-    const auto& order = node->sortedChildren();
-    size_t i = 0;
-    for (; i < order.size() && order[i]->getLocalZOrder() < 0; ++i) collect(order[i].get(), out);
-    for (auto& l : node->touchListeners())
-        if (l->enabled) out.push_back(l);
-    for (; i < order.size(); ++i) collect(order[i].get(), out);
+// Where a listener stands in the draw order: the (z-order, arrival) of each
+// node on the way down from the scene to its owner, then its place among the
+// owner's listeners.
+struct Standing {
+    RefPtr<TouchListener> listener;
+    std::vector<std::pair<int, uint64_t>> path;
+    size_t indexOnNode = 0;
+};
+
+// True when `a` is drawn before (below) `b`. A node draws its children of
+// negative z-order, then itself, then the others.
+bool drawnBefore(const Standing& a, const Standing& b) {
+    const size_t common = std::min(a.path.size(), b.path.size());
+    for (size_t i = 0; i < common; ++i)
+        if (a.path[i] != b.path[i]) return a.path[i] < b.path[i];
+    if (a.path.size() == b.path.size()) return a.indexOnNode < b.indexOnNode;
+    if (a.path.size() < b.path.size()) return b.path[common].first >= 0;  // a owns an ancestor of b's node
+    return a.path[common].first < 0;
 }
 
 }  // namespace
 
+void TouchDispatcher::add(TouchListener* listener) {
+    if (!listener || listener->registered_) return;
+    listener->registered_ = true;
+    listener->slot_ = registered_.size();
+    registered_.push_back(RefPtr<TouchListener>(listener));
+    orderDirty_ = true;
+}
+
+void TouchDispatcher::remove(TouchListener* listener) {
+    if (!listener || !listener->registered_) return;
+    RefPtr<TouchListener> keep = listener;
+    size_t slot = listener->slot_;
+    if (slot + 1 != registered_.size()) {
+        registered_[slot] = std::move(registered_.back());
+        registered_[slot]->slot_ = slot;
+    }
+    registered_.pop_back();
+    listener->registered_ = false;
+    orderDirty_ = true;
+}
+
+void TouchDispatcher::refreshOrder() const {
+    if (!orderDirty_) return;
+    orderDirty_ = false;
+    ordered_.clear();
+    // Listeners whose node was destroyed while running have no owner left.
+    for (size_t i = registered_.size(); i-- > 0;)
+        if (!registered_[i]->owner()) {
+            registered_[i]->registered_ = false;
+            if (i + 1 != registered_.size()) {
+                registered_[i] = std::move(registered_.back());
+                registered_[i]->slot_ = i;
+            }
+            registered_.pop_back();
+        }
+    Scene* scene = Director::instance().getRunningScene();
+    if (!scene) return;
+    std::vector<Standing> standings;
+    standings.reserve(registered_.size());
+    for (auto& l : registered_) {
+        Node* owner = l->owner();
+        Standing s;
+        s.listener = l;
+        const Node* n = owner;
+        for (; n->getParent(); n = n->getParent())
+            s.path.emplace_back(n->getLocalZOrder(), n->orderOfArrival());
+        if (n != scene) continue;  // running, but not under the running scene
+        std::reverse(s.path.begin(), s.path.end());
+        const auto& own = owner->touchListeners();
+        s.indexOnNode = static_cast<size_t>(
+            std::find_if(own.begin(), own.end(), [&](const RefPtr<TouchListener>& o) { return o == l; }) -
+            own.begin());
+        standings.push_back(std::move(s));
+    }
+    std::sort(standings.begin(), standings.end(),
+              [](const Standing& a, const Standing& b) { return drawnBefore(b, a); });
+    ordered_.reserve(standings.size());
+    for (auto& s : standings) ordered_.push_back(std::move(s.listener));
+}
+
 std::vector<RefPtr<TouchListener>> TouchDispatcher::activeListeners() const {
+    refreshOrder();
     std::vector<RefPtr<TouchListener>> out;
-    if (Scene* scene = Director::instance().getRunningScene()) collect(scene, out);
-    std::reverse(out.begin(), out.end());
+    out.reserve(ordered_.size());
+    for (auto& l : ordered_)
+        if (l->enabled && l->owner() && l->owner()->isRunning()) out.push_back(l);
     return out;
 }
 
@@ -60,7 +131,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
     // Single-touch listeners, point by point.
     for (auto& l : listeners) {
         auto* one = dynamic_cast<TouchListenerOneByOne*>(l.get());
-        if (!one) continue;
+        if (!one || !one->owner() || !one->owner()->isRunning()) continue;
         for (auto it = remaining.begin(); it != remaining.end();) {
             Touch* t = *it;
             bool swallow = false;

@@ -2,11 +2,17 @@
 //
 // Listeners are bound to a node and are active only while that node is
 // running (part of the running scene). They are served by scene-graph
-// priority: the node drawn on top first. For each batch, single-touch
-// listeners are asked first, point by point; a listener that claims a point
-// on touch-down gets its later moves and its end, and if it swallows, the
-// point is taken out of the batch. What remains goes to the all-at-once
-// listeners as one batch.
+// priority: the node drawn on top first, and of two listeners on one node the
+// one added last. For each batch, single-touch listeners are asked first,
+// point by point; a listener that claims a point on touch-down gets its later
+// moves and its end, and if it swallows, the point is taken out of the batch.
+// What remains goes to the all-at-once listeners as one batch.
+//
+// Nodes hand their listeners to the dispatcher as they enter the running tree
+// and take them back as they leave it, so a batch never walks the scene
+// graph. The priority order is worked out again only after a listener came or
+// went or a node above a listener changed its z-order, from each listener's
+// path up to the scene: O(listeners x depth), whatever the number of nodes.
 #pragma once
 
 #include <functional>
@@ -35,7 +41,10 @@ class TouchListener : public Ref {
     bool enabled = true;
 
   private:
+    friend class TouchDispatcher;
     Node* owner_ = nullptr;
+    size_t slot_ = 0;  // index in the dispatcher's list while registered
+    bool registered_ = false;
 };
 
 class TouchListenerAllAtOnce : public TouchListener {
@@ -62,12 +71,26 @@ class TouchDispatcher {
     void setEnabled(bool e) { enabled_ = e; }
     bool isEnabled() const { return enabled_; }
 
-    // The active listeners of the running scene, highest priority first.
+    // The enabled listeners of the running scene, highest priority first.
     std::vector<RefPtr<TouchListener>> activeListeners() const;
 
+    // Called by nodes: a listener of a node entering the running tree, one
+    // leaving it, and a change that may reorder them (a z-order above a
+    // listener, the running scene).
+    void add(TouchListener* listener);
+    void remove(TouchListener* listener);
+    void invalidateOrder() { orderDirty_ = true; }
+    size_t registeredCount() const { return registered_.size(); }
+
   private:
+    // Sorts the registered listeners of the running scene by priority.
+    void refreshOrder() const;
+
     bool enabled_ = true;
     std::vector<Touch> touches_;  // touches currently down, by id
+    mutable std::vector<RefPtr<TouchListener>> registered_;
+    mutable std::vector<RefPtr<TouchListener>> ordered_;
+    mutable bool orderDirty_ = true;
 };
 
 }  // namespace platform

@@ -11,12 +11,24 @@
 namespace platform {
 namespace {
 uint64_t g_nextArrival = 1;
+uint64_t g_nextWorldStamp = 1;
+
+bool drawsBefore(const RefPtr<Node>& a, const RefPtr<Node>& b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return a->orderOfArrival() < b->orderOfArrival();
 }
+}  // namespace
 
 Node::Node() = default;
 
 Node::~Node() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    // Only a node outside every tree is destroyed, so it is normally not
+    // running. One that is (entered by hand, or at process exit) leaves its
+    // listeners without an owner, which the dispatcher then drops; it does
+    // not reach the dispatcher from here, which may be gone already.
+    for (auto& l : touchListeners_) l->setOwner(nullptr);
+    for (auto& c : children_)
+        if (c) c->parent_ = nullptr;
 }
 
 void Node::addChild(Node* child) {
@@ -38,27 +50,95 @@ void Node::insertChild(Node* child, int z) {
     child->localZOrder_ = z;
     child->orderOfArrival_ = g_nextArrival++;
     child->parent_ = this;
-    children_.push_back(RefPtr<Node>(child));
-    childrenSorted_ = false;
+    child->worldDirty_ = true;
+    if (walking_ == 0) {
+        // Empty slots at the end are closed up at once (each only once), so
+        // the common case below looks at a real child.
+        while (!children_.empty() && !children_.back()) {
+            children_.pop_back();
+            --holes_;
+        }
+    }
+    const bool atEnd = children_.empty() || (children_.back() && children_.back()->localZOrder_ <= z);
+    if (atEnd || unsorted_ || walking_ > 0) {
+        // During a walk nothing moves; the children are re-sorted afterwards.
+        if (!atEnd) unsorted_ = true;
+        child->indexInParent_ = children_.size();
+        children_.push_back(RefPtr<Node>(child));
+        return;
+    }
+    // Lower z than the last child: after every child of lower or equal z.
+    tidyChildren();
+    auto pos = std::upper_bound(children_.begin(), children_.end(), z,
+                                [](int zz, const RefPtr<Node>& c) { return zz < c->localZOrder_; });
+    size_t at = static_cast<size_t>(pos - children_.begin());
+    children_.insert(pos, RefPtr<Node>(child));
+    reindexFrom(at);
+}
+
+void Node::reindexFrom(size_t first) const {
+    for (size_t i = first; i < children_.size(); ++i)
+        if (children_[i]) children_[i]->indexInParent_ = i;
+}
+
+void Node::tidyChildren() const {
+    if (walking_ > 0 || (holes_ == 0 && !unsorted_)) return;
+    if (holes_ > 0) {
+        children_.erase(std::remove(children_.begin(), children_.end(), RefPtr<Node>()), children_.end());
+        holes_ = 0;
+    }
+    if (unsorted_) {
+        // Arrivals are unique, so this order is total.
+        std::sort(children_.begin(), children_.end(), drawsBefore);
+        unsorted_ = false;
+    }
+    reindexFrom(0);
+}
+
+const std::vector<RefPtr<Node>>& Node::getChildren() const {
+    if (holes_ == 0 && !unsorted_) return children_;
+    if (walking_ == 0) {
+        tidyChildren();
+        return children_;
+    }
+    // Asked for while this node walks its children: the slots must stay,
+    // so hand out a tidy copy instead.
+    walkView_.clear();
+    for (auto& c : children_)
+        if (c) walkView_.push_back(c);
+    if (unsorted_) std::stable_sort(walkView_.begin(), walkView_.end(), drawsBefore);
+    return walkView_;
 }
 
 void Node::setLocalZOrder(int z) {
     if (z == localZOrder_) return;
     localZOrder_ = z;
-    if (parent_) parent_->childrenSorted_ = false;
+    if (parent_) parent_->unsorted_ = true;
+    // Touch priority follows the draw order of the nodes with listeners.
+    if (running_ && subtreeListeners_ > 0) Director::instance().touchDispatcher().invalidateOrder();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->parent_ != this) return;
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const RefPtr<Node>& c) { return c.get() == child; });
-    if (it == children_.end()) return;
-    RefPtr<Node> keep = *it;  // alive until its exit and clean-up have run
-    if (running_) child->onExit();
+    size_t at = child->indexInParent_;
+    // A child whose slot is already empty is on its way out (its exit or
+    // clean-up is running); removing it again does nothing.
+    if (at >= children_.size() || children_[at].get() != child) return;
+    RefPtr<Node> keep = std::move(children_[at]);  // alive until its exit and clean-up have run
+    ++holes_;
+    if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
-    children_.erase(it);
-    childrenSorted_ = false;
+    child->worldDirty_ = true;
+    if (walking_ == 0) {
+        while (!children_.empty() && !children_.back()) {
+            children_.pop_back();
+            --holes_;
+        }
+        // Closing up once empty slots outnumber children keeps removal
+        // amortised O(1) and the slots bounded.
+        if (holes_ * 2 > children_.size()) tidyChildren();
+    }
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -66,40 +146,34 @@ void Node::removeFromParent(bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    std::vector<RefPtr<Node>> old;
-    old.swap(children_);
-    drawOrder_.clear();
-    childrenSorted_ = true;
-    for (auto& c : old) {
-        if (running_) c->onExit();
-        if (cleanup) c->cleanup();
-        c->parent_ = nullptr;
+    {
+        Walk walk(*this);
+        // Children added by the callbacks below stay.
+        const size_t count = children_.size();
+        for (size_t i = 0; i < count; ++i) {
+            RefPtr<Node> c = std::move(children_[i]);
+            if (!c) continue;
+            ++holes_;
+            if (c->running_) c->onExit();
+            if (cleanup) c->cleanup();
+            c->parent_ = nullptr;
+            c->worldDirty_ = true;
+        }
     }
+    tidyChildren();
 }
 
 Node* Node::getChildByTag(int tag) const {
     for (auto& c : children_)
-        if (c->tag_ == tag) return c.get();
+        if (c && c->tag_ == tag) return c.get();
     return nullptr;
 }
 
-const std::vector<RefPtr<Node>>& Node::sortedChildren() {
-    if (!childrenSorted_ || drawOrder_.size() != children_.size()) {
-        drawOrder_ = children_;
-        std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
-                         [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
-                             if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
-                             return a->orderOfArrival_ < b->orderOfArrival_;
-                         });
-        childrenSorted_ = true;
-    }
-    return drawOrder_;
-}
-
-Affine Node::nodeToParentTransform() const {
+const Affine& Node::nodeToParentTransform() const {
+    if (!localDirty_) return local_;
     float rad = rotation_ * 3.14159265358979f / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);
-    Affine m;
+    Affine& m = local_;
     // Clockwise rotation in a y-up space.
     m.a = cs * scaleX_;
     m.b = -sn * scaleX_;
@@ -110,13 +184,25 @@ Affine Node::nodeToParentTransform() const {
                       : Vec2(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
     m.tx = position_.x - (m.a * anchor.x + m.c * anchor.y);
     m.ty = position_.y - (m.b * anchor.x + m.d * anchor.y);
-    return m;
+    localDirty_ = false;
+    return local_;
 }
 
-Affine Node::nodeToWorldTransform() const {
-    Affine t = nodeToParentTransform();
-    for (Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
-    return t;
+const Affine& Node::nodeToWorldTransform() const {
+    if (parent_) {
+        const Affine& above = parent_->nodeToWorldTransform();
+        if (worldDirty_ || localDirty_ || parentStampSeen_ != parent_->worldStamp_) {
+            world_ = above * nodeToParentTransform();
+            parentStampSeen_ = parent_->worldStamp_;
+            worldDirty_ = false;
+            worldStamp_ = g_nextWorldStamp++;
+        }
+    } else if (worldDirty_ || localDirty_) {
+        world_ = nodeToParentTransform();
+        worldDirty_ = false;
+        worldStamp_ = g_nextWorldStamp++;
+    }
+    return world_;
 }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
@@ -127,25 +213,56 @@ Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
     return nodeToWorldTransform().apply(nodePoint);
 }
 
+void Node::registerListeners() {
+    if (touchListeners_.empty()) return;
+    TouchDispatcher& touches = Director::instance().touchDispatcher();
+    for (auto& l : touchListeners_) touches.add(l.get());
+    const int n = static_cast<int>(touchListeners_.size());
+    for (Node* p = this; p; p = p->parent_) p->subtreeListeners_ += n;
+}
+
+void Node::unregisterListeners() {
+    if (touchListeners_.empty()) return;
+    TouchDispatcher& touches = Director::instance().touchDispatcher();
+    for (auto& l : touchListeners_) touches.remove(l.get());
+    const int n = static_cast<int>(touchListeners_.size());
+    for (Node* p = this; p; p = p->parent_) p->subtreeListeners_ -= n;
+}
+
 void Node::onEnter() {
     running_ = true;
-    // Children may be removed by an onEnter further down; walk a copy.
-    auto kids = children_;
-    for (auto& c : kids)
-        if (c->parent_ == this && !c->running_) c->onEnter();
+    registerListeners();
+    Walk walk(*this);
+    // An onEnter further down may add or remove children of this node.
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Node* c = children_[i].get();
+        if (!c || c->running_) continue;
+        RefPtr<Node> keep(c);
+        c->onEnter();
+    }
 }
 
 void Node::onExit() {
+    unregisterListeners();
     running_ = false;
-    auto kids = children_;
-    for (auto& c : kids)
-        if (c->running_) c->onExit();
+    Walk walk(*this);
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Node* c = children_[i].get();
+        if (!c || !c->running_) continue;
+        RefPtr<Node> keep(c);
+        c->onExit();
+    }
 }
 
 void Node::cleanup() {
     Director::instance().scheduler().unscheduleAll(this);
-    auto kids = children_;
-    for (auto& c : kids) c->cleanup();
+    Walk walk(*this);
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Node* c = children_[i].get();
+        if (!c) continue;
+        RefPtr<Node> keep(c);
+        c->cleanup();
+    }
 }
 
 void Node::scheduleUpdate() {
@@ -157,17 +274,26 @@ void Node::unscheduleUpdate() {
 }
 
 void Node::addTouchListener(TouchListener* listener) {
-    if (!listener) return;
+    if (!listener || listener->owner()) return;
     listener->setOwner(this);
     touchListeners_.push_back(RefPtr<TouchListener>(listener));
+    if (running_) {
+        Director::instance().touchDispatcher().add(listener);
+        for (Node* p = this; p; p = p->parent_) ++p->subtreeListeners_;
+    }
 }
 
 void Node::removeTouchListener(TouchListener* listener) {
     auto it = std::find_if(touchListeners_.begin(), touchListeners_.end(),
                            [&](const RefPtr<TouchListener>& l) { return l.get() == listener; });
     if (it == touchListeners_.end()) return;
-    (*it)->setOwner(nullptr);
+    RefPtr<TouchListener> keep = *it;
     touchListeners_.erase(it);
+    if (running_) {
+        Director::instance().touchDispatcher().remove(listener);
+        for (Node* p = this; p; p = p->parent_) --p->subtreeListeners_;
+    }
+    listener->setOwner(nullptr);
 }
 
 void Node::visit(Renderer& renderer, const RenderState& parent) {
@@ -182,11 +308,26 @@ void Node::visit(Renderer& renderer, const RenderState& parent) {
     if (!cascadeOpacity_) forChildren.opacity = 255;
     if (!cascadeColor_) forChildren.color = Color3B();
 
-    const auto& order = sortedChildren();
+    tidyChildren();
+    Walk walk(*this);
+    // Children added while drawing wait for the next frame; removed ones
+    // leave an empty slot.
+    const size_t count = children_.size();
     size_t i = 0;
-    for (; i < order.size() && order[i]->localZOrder_ < 0; ++i) order[i]->visit(renderer, forChildren);
+    for (; i < count; ++i) {
+        Node* c = children_[i].get();
+        if (!c) continue;
+        if (c->localZOrder_ >= 0) break;
+        RefPtr<Node> keep(c);
+        c->visit(renderer, forChildren);
+    }
     draw(renderer, state);
-    for (; i < order.size(); ++i) order[i]->visit(renderer, forChildren);
+    for (; i < count; ++i) {
+        Node* c = children_[i].get();
+        if (!c) continue;
+        RefPtr<Node> keep(c);
+        c->visit(renderer, forChildren);
+    }
 }
 
 Layer::Layer() {

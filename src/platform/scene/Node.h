@@ -6,6 +6,21 @@
 // their scheduled updates and touch events. Removing a node with clean-up
 // also drops its scheduled updates (and its actions), so nothing keeps
 // calling into a node that left the graph.
+//
+// The children stay sorted as they are added: a new child is the newest
+// arrival, so it goes after every child of lower or equal z-order (at the end
+// in the common case). A removed child leaves an empty slot behind, found in
+// O(1) through the child's index, and the slots are closed up at the next
+// access, visit or insertion, so removing many children costs linear time in
+// all. A z-order change marks the parent's children for one re-sort at their
+// next use. While a node walks its own children (drawing, entering, exiting,
+// clean-up) their order is left alone, so children added or removed by the
+// walk's callbacks are safe; added ones are drawn from the next frame.
+//
+// The node-to-parent transform is computed once and kept until position,
+// rotation, scale, anchor point, content size or the anchor rule changes; the
+// world transform is kept too, and recomputed when the node's own transform,
+// its parent, or any ancestor's transform changed since.
 #pragma once
 
 #include <string>
@@ -31,17 +46,25 @@ class Node : public Ref {
     ~Node() override;
 
     // ---- tree
+    // A child that already has a parent (or is this node) is refused.
     void addChild(Node* child);
     void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
+    void addChild(const RefPtr<Node>& child) { addChild(child.get()); }
+    void addChild(const RefPtr<Node>& child, int localZOrder) { addChild(child.get(), localZOrder); }
+    void addChild(const RefPtr<Node>& child, int localZOrder, int tag) {
+        addChild(child.get(), localZOrder, tag);
+    }
     void removeChild(Node* child, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
     Node* getChildByTag(int tag) const;
     Node* getParent() const { return parent_; }
-    const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
-    // Children sorted by z-order then arrival (the draw order).
-    const std::vector<RefPtr<Node>>& sortedChildren();
+    // The children in draw order: z-order, then arrival. Never holds a
+    // removed child. The reference stays valid until the children change.
+    const std::vector<RefPtr<Node>>& getChildren() const;
+    const std::vector<RefPtr<Node>>& sortedChildren() const { return getChildren(); }
+    size_t childCount() const { return children_.size() - holes_; }
 
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
@@ -49,31 +72,60 @@ class Node : public Ref {
     void setName(const std::string& n) { name_ = n; }
     int getLocalZOrder() const { return localZOrder_; }
     void setLocalZOrder(int z);
+    // Increases with every addChild anywhere; orders children of equal z.
+    uint64_t orderOfArrival() const { return orderOfArrival_; }
 
     // ---- transform
     const Vec2& getPosition() const { return position_; }
-    void setPosition(const Vec2& p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPosition(const Vec2& p) {
+        position_ = p;
+        localDirty_ = true;
+    }
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
-    void setAnchorPoint(const Vec2& a) { anchorPoint_ = a; }
+    void setAnchorPoint(const Vec2& a) {
+        anchorPoint_ = a;
+        localDirty_ = true;
+    }
     const Size& getContentSize() const { return contentSize_; }
-    virtual void setContentSize(const Size& s) { contentSize_ = s; }
+    // Overrides call this one, which keeps the transform up to date.
+    virtual void setContentSize(const Size& s) {
+        contentSize_ = s;
+        localDirty_ = true;
+    }
     // Layers and scenes place their origin at their position, whatever the
     // anchor point.
-    void setIgnoreAnchorPointForPosition(bool v) { ignoreAnchor_ = v; }
+    void setIgnoreAnchorPointForPosition(bool v) {
+        ignoreAnchor_ = v;
+        localDirty_ = true;
+    }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s) {
+        scaleX_ = scaleY_ = s;
+        localDirty_ = true;
+    }
+    void setScaleX(float s) {
+        scaleX_ = s;
+        localDirty_ = true;
+    }
+    void setScaleY(float s) {
+        scaleY_ = s;
+        localDirty_ = true;
+    }
     // Degrees, clockwise.
     float getRotation() const { return rotation_; }
-    void setRotation(float r) { rotation_ = r; }
+    void setRotation(float r) {
+        rotation_ = r;
+        localDirty_ = true;
+    }
 
-    Affine nodeToParentTransform() const;
-    Affine nodeToWorldTransform() const;
+    const Affine& nodeToParentTransform() const;
+    // Node space to the space of the root of its tree (the scene: design
+    // space).
+    const Affine& nodeToWorldTransform() const;
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
 
@@ -101,22 +153,47 @@ class Node : public Ref {
     void scheduleUpdate();
     void unscheduleUpdate();
 
-    // Touch listeners bound to this node; active while it is running.
+    // Touch listeners bound to this node; active while it is running. A
+    // listener belongs to one node at a time.
     void addTouchListener(TouchListener* listener);
+    void addTouchListener(const RefPtr<TouchListener>& listener) { addTouchListener(listener.get()); }
     void removeTouchListener(TouchListener* listener);
     const std::vector<RefPtr<TouchListener>>& touchListeners() const { return touchListeners_; }
+    // Listeners of running nodes in this node's subtree, itself included.
+    int activeListenersInSubtree() const { return subtreeListeners_; }
 
     // ---- drawing
     virtual void visit(Renderer& renderer, const RenderState& parent);
     virtual void draw(Renderer& renderer, const RenderState& state) {}
 
   private:
+    // Marks a walk over this node's own children: no re-sort or closing up
+    // of slots until it is over, so indices stay put.
+    struct Walk {
+        explicit Walk(const Node& n) : node(n) { ++node.walking_; }
+        ~Walk() {
+            if (--node.walking_ == 0) node.walkView_.clear();
+        }
+        const Node& node;
+    };
+
     void insertChild(Node* child, int z);
+    // Closes up empty slots and re-sorts if needed; not during a walk.
+    void tidyChildren() const;
+    void reindexFrom(size_t first) const;
+    void registerListeners();
+    void unregisterListeners();
 
     Node* parent_ = nullptr;
-    std::vector<RefPtr<Node>> children_;
-    bool childrenSorted_ = true;
-    std::vector<RefPtr<Node>> drawOrder_;
+    // Sorted by (z-order, arrival), except while `unsorted_`; empty slots
+    // (null) are removed children not yet closed up.
+    mutable std::vector<RefPtr<Node>> children_;
+    mutable size_t holes_ = 0;
+    mutable bool unsorted_ = false;
+    mutable int walking_ = 0;
+    // Asked for during a walk: the tidy children, copied.
+    mutable std::vector<RefPtr<Node>> walkView_;
+    mutable size_t indexInParent_ = 0;  // slot in parent_->children_
     int localZOrder_ = 0;
     uint64_t orderOfArrival_ = 0;
     int tag_ = -1;
@@ -128,6 +205,15 @@ class Node : public Ref {
     bool ignoreAnchor_ = false;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
+    mutable Affine local_;
+    mutable bool localDirty_ = true;
+    mutable Affine world_;
+    // The world transform is valid while neither the local one nor the parent
+    // changed and the parent's world stamp is the one it was computed from;
+    // each recomputation takes a new stamp, so descendants notice.
+    mutable bool worldDirty_ = true;
+    mutable uint64_t worldStamp_ = 0;
+    mutable uint64_t parentStampSeen_ = 0;
 
     bool visible_ = true;
     Color3B color_;
@@ -137,6 +223,7 @@ class Node : public Ref {
 
     bool running_ = false;
     std::vector<RefPtr<TouchListener>> touchListeners_;
+    int subtreeListeners_ = 0;
 };
 
 // A full-screen container; its origin sits at its position.
