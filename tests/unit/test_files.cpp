@@ -219,6 +219,9 @@ TEST(Files, UnloadableFilesAreLoggedAndReadAsNothing) {
 // A file under the limit that memory cannot hold: the allocation failure is
 // caught.
 TEST(FilesDeathTest, AnAllocationFailureIsCaught) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator ends the process instead of throwing";
+#endif
     GameFolder g;
     const fs::path big = g.game / "big.bin";
     writeFile(big, "");
