@@ -107,6 +107,18 @@ TEST_F(ScriptHostTest, FilesAreListedWhenTheyFinishLoading) {
     EXPECT_EQ(eval("outerRuns"), "2");
 }
 
+// A missing file is listed all the same and runs on the reload after it
+// appears.
+TEST_F(ScriptHostTest, AMissingFileRunsOnceItExists) {
+    LuaGlue_RegisterLuaUserFile("late.lua");
+    EXPECT_EQ(g_registerLuaFileList, (std::vector<std::string>{"late.lua"}));
+    EXPECT_EQ(eval("lateRuns"), "nil");
+    writeFixture("late.lua", "lateRuns = (lateRuns or 0) + 1");
+    LuaGlue_ReloadLuaFiles();
+    EXPECT_EQ(eval("lateRuns"), "1");
+    EXPECT_EQ(g_registerLuaFileList, (std::vector<std::string>{"late.lua"}));
+}
+
 TEST_F(ScriptHostTest, InitEmptiesTheFileListAndMakesTheIntegerTables) {
     LuaGlue_RegisterLuaUserFile("not-there.lua");
     EXPECT_EQ(g_registerLuaFileList.size(), 1u);

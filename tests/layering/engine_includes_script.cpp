@@ -1,0 +1,2 @@
+// Must not compile: the managers never see the script layer.
+#include "script/ScriptHost.h"
