@@ -22,7 +22,12 @@ constexpr char kChunkName[] = "=script";
 constexpr char kCallLabel[] = "[LuaGlue_CallFunction]";
 constexpr int kLineBytes = 4096;
 
-void replaceKeyByGlobal(lua_State* L);
+// Registry references to the names the host looks up, made once per state,
+// so that a look-up does not intern its name again.
+int g_alertNameRef = LUA_NOREF;
+int g_callbackNameRefs[QNCALLBACK::kCallbackCount];
+
+void pushGlobal(lua_State* L, int nameRef, const char* name);
 
 // Hands one finished line to _ALERT, or to the debug log. _ALERT runs under a
 // protected call of its own: an error inside it must not unwind through the
@@ -33,8 +38,7 @@ void reportLine(lua_State* L, const char* line) {
         platform::log("%s", line);
         return;
     }
-    lua_pushliteral(L, "_ALERT");
-    replaceKeyByGlobal(L);
+    pushGlobal(L, g_alertNameRef, "_ALERT");
     if (lua_type(L, -1) == LUA_TFUNCTION) {
         lua_pushstring(L, line);
         if (lua_pcall(L, 1, 0, 0) != 0) {
@@ -101,29 +105,30 @@ int panicHandler(lua_State* L) {
     return 0;
 }
 
-// Registry references to the callback names, made once per state, so that a
-// call does not intern its name again.
-int g_callbackNameRefs[QNCALLBACK::kCallbackCount];
-
 int getGlobalProtected(lua_State* L) {
     lua_gettable(L, LUA_GLOBALSINDEX);
     return 1;
 }
 
-// Replaces the name on top of the stack by the global of that name. A global
-// table with a metatable (a strict-mode script whose __index raises for
-// unknown names) is read under a protected call, so a failing look-up gives
-// nil instead of an unprotected error.
-void replaceKeyByGlobal(lua_State* L) {
-    lua_pushvalue(L, -1);
+// Pushes the global `name`, keyed through its registry reference in the
+// runtime's own state (other states, such as a test's, push the name). A
+// global table with a metatable (a strict-mode script whose __index raises
+// for unknown names) is read under a protected call, so a failing look-up
+// gives nil instead of an unprotected error.
+void pushName(lua_State* L, int nameRef, const char* name) {
+    if (L == g_luaState)
+        lua_rawgeti(L, LUA_REGISTRYINDEX, nameRef);
+    else
+        lua_pushstring(L, name);
+}
+
+void pushGlobal(lua_State* L, int nameRef, const char* name) {
+    pushName(L, nameRef, name);
     lua_rawget(L, LUA_GLOBALSINDEX);
-    if (!lua_isnil(L, -1) || !lua_getmetatable(L, LUA_GLOBALSINDEX)) {
-        lua_remove(L, -2);
-        return;
-    }
-    lua_pop(L, 2);  // the metatable and the raw nil; the name stays
+    if (!lua_isnil(L, -1) || !lua_getmetatable(L, LUA_GLOBALSINDEX)) return;
+    lua_pop(L, 2);  // the metatable and the raw nil
     lua_pushcfunction(L, getGlobalProtected);
-    lua_insert(L, -2);
+    pushName(L, nameRef, name);
     if (lua_pcall(L, 1, 1, 0) != 0) {
         lua_pop(L, 1);
         lua_pushnil(L);
@@ -176,6 +181,8 @@ void LuaGlue_Init() {
     LuaGlue_OpenStandardLibraries(L);
     lua_pushcfunction(L, errorHandler);
     g_handlerRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    lua_pushliteral(L, "_ALERT");
+    g_alertNameRef = luaL_ref(L, LUA_REGISTRYINDEX);
     for (int i = 0; i < QNCALLBACK::kCallbackCount; ++i) {
         lua_pushstring(L, QNCALLBACK::NameOf(static_cast<QNCALLBACK::ECallback>(i)));
         g_callbackNameRefs[i] = luaL_ref(L, LUA_REGISTRYINDEX);
@@ -249,8 +256,7 @@ void LuaGlue_CallFunction(QNCALLBACK::ECallback callback, const QNCALLBACK::SArg
     const int top = lua_gettop(L);
     pushErrorHandler(L);
     const int handler = top + 1;
-    lua_rawgeti(L, LUA_REGISTRYINDEX, g_callbackNameRefs[callback]);
-    replaceKeyByGlobal(L);
+    pushGlobal(L, g_callbackNameRefs[callback], name);
     if (lua_type(L, -1) != LUA_TFUNCTION) {
         reportF(L, "%s attempt to call global `%s' (not a function)", kCallLabel, name);
     } else {
