@@ -191,12 +191,15 @@ bool resolveInFolder(const std::string& folder, const char* what, const std::str
         }
     }
     std::string relative;
-    for (const std::string& part : kept) relative += (relative.empty() ? "" : "/") + part;
+    for (const std::string& part : kept) {
+        if (!relative.empty()) relative += '/';
+        relative += part;
+    }
 
     std::string joined = folder;
     if (!joined.empty() && joined.back() != '/' && !relative.empty()) joined += '/';
     joined += relative;
-    if (joined.empty()) joined = ".";
+    if (joined.empty()) joined.push_back('.');
 
     // The folder and the file as links take them, compared.
     std::error_code ec;
