@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Runs every benchmark program; each prints its own figures.
+# Runs every benchmark program, then bunnymark side by side with LÖVE; each
+# prints its own figures.
 set -euo pipefail
 build=${1:-build}
+here=$(cd "$(dirname "$0")/.." && pwd)
 for b in "$build"/bench/*; do
     # Only the programs: the folder also holds CMake's own files and folders.
     [ -f "$b" ] && [ -x "$b" ] || continue
     echo "== $(basename "$b")"
     "$b" 2>/dev/null
 done
+echo "== bunnymark"
+python3 "$here/bench/bunnymark/run.py" "$build"

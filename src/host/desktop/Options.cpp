@@ -37,6 +37,8 @@ const char* usage() {
            "  --frames N            stop after frame N; 0 or absent: until the window closes\n"
            "  --dt MS               fixed frame delta in milliseconds (default 1000/60 headless,\n"
            "                        measured time in a window)\n"
+           "  --uncapped            in a window: no frame pacing and no vsync, frames as fast as\n"
+           "                        they come (headless runs are never paced)\n"
            "  --input FILE          scripted events by frame\n"
            "  --screenshot N:PATH   write frame N as a PNG (repeatable)\n"
            "  --host-log FILE       append every call to the host as code<TAB>text\n"
@@ -73,6 +75,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
                 error = "--dt takes milliseconds >= 0, not '" + v + "'";
                 return false;
             }
+        } else if (a == "--uncapped") {
+            o.uncapped = true;
         } else if (a == "--input") {
             if (!value(o.inputFile)) return false;
         } else if (a == "--screenshot") {

@@ -216,6 +216,9 @@ int main(int argc, char** argv) {
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The window's renderer is made at launch; an uncapped run must not wait
+    // for the display's refresh when it presents.
+    if (opt.uncapped) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_Init(0) != 0) return badArguments(std::string("SDL cannot start: ") + SDL_GetError());
 
     platform::ViewPreference pref;
@@ -257,8 +260,8 @@ int main(int argc, char** argv) {
         if (director.isEnded()) break;
 
         // A window shows at most one frame per interval, also with a fixed
-        // delta; headless runs go as fast as they can.
-        if (!headless) {
+        // delta, unless it runs uncapped; headless runs go as fast as they can.
+        if (!headless && !opt.uncapped) {
             std::this_thread::sleep_until(nextFrame);
             nextFrame = std::max(nextFrame + interval, std::chrono::steady_clock::now());
         }
