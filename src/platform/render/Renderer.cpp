@@ -5,10 +5,65 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/render/Texture.h"
 
 namespace platform {
+namespace {
+uint64_t g_nextSerial = 1;
+std::vector<uint64_t> g_liveRenderers;
+}  // namespace
+
+void Renderer::adopt(SDL_Renderer* r) {
+    renderer_ = r;
+    if (!r) return;
+    serial_ = g_nextSerial++;
+    g_liveRenderers.push_back(serial_);
+}
+
+void Renderer::releaseGpuCopy(uint64_t owner, SDL_Texture* copy) {
+    if (!copy) return;
+    if (std::find(g_liveRenderers.begin(), g_liveRenderers.end(), owner) != g_liveRenderers.end())
+        SDL_DestroyTexture(copy);
+}
+
+SDL_Texture* Renderer::gpuTexture(Texture* t) {
+    if (!t) return nullptr;
+    if (t->gpuOwner_ != serial_) {
+        releaseGpuCopy(t->gpuOwner_, t->gpu_);
+        t->gpu_ = nullptr;
+        t->gpuOwner_ = serial_;
+        const Image& img = t->image_;
+        const bool alpha = img.format == PixelFormat::RGBA8888;
+        SDL_Texture* g =
+            SDL_CreateTexture(renderer_, alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888,
+                              SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+        if (!g) {
+            log("renderer: cannot make a %dx%d texture: %s", img.width, img.height, SDL_GetError());
+            return nullptr;
+        }
+        std::vector<Uint32> px(static_cast<size_t>(img.width) * img.height);
+        const uint8_t* s = img.data.data();
+        const int step = img.bytesPerPixel();
+        for (auto& p : px) {
+            p = (alpha ? Uint32(s[3]) << 24 : 0xFF000000u) | Uint32(s[0]) << 16 | Uint32(s[1]) << 8 | s[2];
+            s += step;
+        }
+        SDL_UpdateTexture(g, nullptr, px.data(), img.width * 4);
+        t->gpu_ = g;
+        t->gpuFilter_ = Texture::Filter::Linear;
+        SDL_SetTextureScaleMode(g, SDL_ScaleModeLinear);
+    }
+    if (t->gpu_ && t->gpuFilter_ != t->filter_) {
+        SDL_SetTextureScaleMode(
+            t->gpu_, t->filter_ == Texture::Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        t->gpuFilter_ = t->filter_;
+    }
+    return t->gpu_;
+}
 
 Renderer::~Renderer() {
+    g_liveRenderers.erase(std::remove(g_liveRenderers.begin(), g_liveRenderers.end(), serial_),
+                          g_liveRenderers.end());
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -20,7 +75,7 @@ bool Renderer::initHeadless(int width, int height) {
         log("renderer: cannot make a %dx%d surface: %s", width, height, SDL_GetError());
         return false;
     }
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    adopt(SDL_CreateSoftwareRenderer(surface_));
     if (!renderer_) {
         log("renderer: no software renderer: %s", SDL_GetError());
         return false;
@@ -36,8 +91,9 @@ bool Renderer::initWindow(const std::string& title, int width, int height) {
         log("renderer: cannot open a window: %s", SDL_GetError());
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    adopt(r);
     if (!renderer_) {
         log("renderer: no renderer for the window: %s", SDL_GetError());
         return false;
@@ -81,7 +137,7 @@ void Renderer::endFrame() {
     if (window_) SDL_RenderPresent(renderer_);
 }
 
-void Renderer::drawTriangles(SDL_Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount,
+void Renderer::drawTriangles(Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                              const int* indices, int indexCount) {
     if (texture != batchTexture_ || blend != batchBlend_) {
         flush();
@@ -119,13 +175,13 @@ void Renderer::flush() {
     SDL_BlendMode mode = batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD
                          : batchBlend_ == BlendMode::None   ? SDL_BLENDMODE_NONE
                                                             : SDL_BLENDMODE_BLEND;
-    if (batchTexture_)
-        SDL_SetTextureBlendMode(batchTexture_, mode);
+    SDL_Texture* tex = gpuTexture(batchTexture_);
+    if (tex)
+        SDL_SetTextureBlendMode(tex, mode);
     else
         SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(),
-                       static_cast<int>(batchVertices_.size()), batchIndices_.data(),
-                       static_cast<int>(batchIndices_.size()));
+    SDL_RenderGeometry(renderer_, tex, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
     batchVertices_.clear();
     batchIndices_.clear();
 }

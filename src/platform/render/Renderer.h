@@ -17,6 +17,8 @@
 
 namespace platform {
 
+class Texture;
+
 enum class BlendMode { Normal, Additive, None };
 
 struct Vertex {
@@ -47,7 +49,7 @@ class Renderer {
     void beginFrame();
     void endFrame();
 
-    void drawTriangles(SDL_Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount,
+    void drawTriangles(Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount);
     void drawColorQuad(const Affine& transform, const Rect& rect, const Color4B& color);
     void flush();
@@ -63,11 +65,17 @@ class Renderer {
     // output holds now.
     void flushScreenshots();
 
+    // Frees a texture's GPU copy if the renderer that made it still exists
+    // (destroying a renderer frees its textures with it).
+    static void releaseGpuCopy(uint64_t owner, SDL_Texture* copy);
+
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Window* window() const { return window_; }
 
   private:
     void computeFit();
+    void adopt(SDL_Renderer* r);
+    SDL_Texture* gpuTexture(Texture* t);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -76,7 +84,8 @@ class Renderer {
     float scale_ = 1;
     Vec2 offset_;
 
-    SDL_Texture* batchTexture_ = nullptr;
+    uint64_t serial_ = 0;
+    Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Normal;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;

@@ -1,0 +1,57 @@
+// A texture: decoded pixels that drawables show. The pixels stay in memory;
+// the renderer makes its GPU copy on the first draw that needs it, once per
+// renderer, and the copy goes when the texture does (or its renderer).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "platform/base/Geometry.h"
+#include "platform/base/Ref.h"
+#include "platform/render/Image.h"
+
+struct SDL_Texture;
+
+namespace platform {
+
+class Renderer;
+
+class Texture : public Ref {
+  public:
+    enum class Filter { Linear, Nearest };
+
+    // Null for an empty image or one whose bytes do not match its size.
+    static RefPtr<Texture> create(const Image& image);
+    static RefPtr<Texture> create(Image&& image);
+    ~Texture() override;
+
+    int pixelsWide() const { return image_.width; }
+    int pixelsHigh() const { return image_.height; }
+    // In points, which are pixels here.
+    Size contentSize() const {
+        return Size(static_cast<float>(image_.width), static_cast<float>(image_.height));
+    }
+    PixelFormat pixelFormat() const { return image_.format; }
+    bool hasAlpha() const { return image_.format == PixelFormat::RGBA8888; }
+    const Image& image() const { return image_; }
+    // Memory the pixels take.
+    size_t byteSize() const { return image_.data.size(); }
+
+    // How the texture is sampled when scaled; Linear unless set.
+    void setFilter(Filter f) { filter_ = f; }
+    Filter filter() const { return filter_; }
+
+  private:
+    explicit Texture(Image image) : image_(std::move(image)) {}
+    friend class Renderer;
+
+    Image image_;
+    Filter filter_ = Filter::Linear;
+    // The GPU copy, made by the renderer with serial `gpuOwner_` (0: none).
+    SDL_Texture* gpu_ = nullptr;
+    uint64_t gpuOwner_ = 0;
+    Filter gpuFilter_ = Filter::Linear;
+};
+
+}  // namespace platform
