@@ -8,6 +8,11 @@ cmake_policy(VERSION 3.20)
 #                    (@GAME@ stands for the game folder)
 # GAME/expected.host lines that must appear in the host log, in this order
 # GAME/expected.rc   the exit code (default 0)
+# GAME/expected-N.png a golden screenshot of frame N, compared with a small
+#                    tolerance (COMPARE is the comparison tool); with
+#                    QN_UPDATE_GOLDEN=1 in the environment the screenshot is
+#                    written over the golden instead, to be looked at before
+#                    it is committed
 # In args, @WORK@ stands for a scratch folder of this test, made empty first.
 
 file(REMOVE_RECURSE ${WORK})
@@ -24,6 +29,11 @@ if(EXISTS ${GAME}/input.txt)
   list(APPEND args --input ${GAME}/input.txt)
 endif()
 list(APPEND args --host-log ${WORK}/host.log --data-dir ${WORK}/data)
+file(GLOB goldens ${GAME}/expected-*.png)
+foreach(golden ${goldens})
+  string(REGEX REPLACE ".*expected-([0-9]+)\\.png$" "\\1" frame ${golden})
+  list(APPEND args --screenshot ${frame}:${WORK}/shot-${frame}.png)
+endforeach()
 
 # With XVFB set, the game plays in a real window on a virtual display.
 if(XVFB)
@@ -88,3 +98,17 @@ if(EXISTS ${GAME}/expected.host)
   endif()
   expect_lines(${GAME}/expected.host "${host}" "host log")
 endif()
+
+foreach(golden ${goldens})
+  string(REGEX REPLACE ".*expected-([0-9]+)\\.png$" "\\1" frame ${golden})
+  set(shot ${WORK}/shot-${frame}.png)
+  if("$ENV{QN_UPDATE_GOLDEN}" STREQUAL "1")
+    file(COPY_FILE ${shot} ${golden})
+    message(STATUS "golden written: ${golden}")
+  else()
+    execute_process(COMMAND ${COMPARE} ${golden} ${shot} OUTPUT_VARIABLE why RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+      message(FATAL_ERROR "frame ${frame} differs from ${golden}: ${why}(the screenshot is ${shot})")
+    endif()
+  endif()
+endforeach()

@@ -141,6 +141,9 @@ inline void push(lua_State* L, int v) {
 inline void push(lua_State* L, unsigned int v) {
     lua_pushnumber(L, static_cast<lua_Number>(v));
 }
+inline void push(lua_State* L, unsigned char v) {
+    lua_pushnumber(L, static_cast<lua_Number>(v));
+}
 inline void push(lua_State* L, unsigned long v) {
     // 32-bit results that a wrapper declares as unsigned long.
     lua_pushnumber(L, static_cast<lua_Number>(static_cast<uint32_t>(v)));
@@ -165,6 +168,8 @@ constexpr const char* resultName() {
         return "int";
     else if constexpr (std::is_same_v<T, unsigned int> || std::is_same_v<T, unsigned long>)
         return "unsigned";
+    else if constexpr (std::is_same_v<T, unsigned char>)
+        return "byte";
     else if constexpr (std::is_same_v<T, float>)
         return "float";
     else if constexpr (std::is_same_v<T, const char*>)

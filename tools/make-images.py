@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Writes the small images the tests and examples use, so that none is drawn
+by hand. Each image is described below as code; running the tool again
+rewrites the same bytes.
+
+    tools/make-images.py            write every image into its folder
+"""
+import os
+import struct
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def png(path, width, height, pixels, alpha=True):
+    """pixels: rows top to bottom of (r, g, b, a) tuples."""
+    channels = 4 if alpha else 3
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)  # no filter
+        for p in row:
+            raw.extend(p[:channels])
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6 if alpha else 2, 0, 0, 0)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def grid(width, height, colour):
+    return [[colour(x, y) for x in range(width)] for y in range(height)]
+
+
+# A 4 x 2 map: top row red, green, blue, white; bottom row black, grey,
+# yellow, cyan. Saved with and without alpha (the alpha one has one
+# half-transparent pixel, whose colour must still read the same).
+MAP_4X2 = [[(255, 0, 0, 255), (0, 255, 0, 255), (0, 0, 255, 255), (255, 255, 255, 128)],
+           [(0, 0, 0, 255), (128, 128, 128, 255), (255, 255, 0, 255), (0, 255, 255, 255)]]
+
+
+def arrow(size, body, tip):
+    """A square with a transparent border, filled with `body`, and a `tip`
+    coloured block in its upper-right quarter, so that a rotation or a flip
+    shows in a screenshot."""
+    def colour(x, y):
+        if x == 0 or y == 0 or x == size - 1 or y == size - 1:
+            return (0, 0, 0, 0)
+        if x >= size // 2 and y < size // 2:
+            return tip
+        return body
+    return grid(size, size, colour)
+
+
+def main():
+    scen = os.path.join(ROOT, "tests", "scenarios")
+    for folder in ("pixel_maps",):
+        png(os.path.join(scen, folder, "map_rgba.png"), 4, 2, MAP_4X2, alpha=True)
+        png(os.path.join(scen, folder, "map_rgb.png"), 4, 2, MAP_4X2, alpha=False)
+    for folder in ("render_images", "textures"):
+        png(os.path.join(scen, folder, "arrow.png"), 32, 32, arrow(32, (230, 120, 40, 255), (40, 90, 220, 255)))
+    # A 2 x 2 image: one opaque and one transparent pixel on each row.
+    png(os.path.join(scen, "textures", "quad.png"), 2, 2,
+        [[(200, 40, 40, 255), (0, 0, 0, 0)], [(10, 20, 30, 0), (40, 200, 90, 128)]])
+    demo = os.path.join(ROOT, "examples")
+    for folder in ("demo", "images"):
+        png(os.path.join(demo, folder, "arrow.png"), 64, 64, arrow(64, (230, 120, 40, 255), (40, 90, 220, 255)))
+        png(os.path.join(demo, folder, "dot.png"), 16, 16, grid(16, 16, lambda x, y:
+            (255, 255, 255, 255) if (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 56 else (0, 0, 0, 0)))
+
+
+if __name__ == "__main__":
+    main()
