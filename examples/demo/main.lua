@@ -15,6 +15,7 @@ local function placeTarget()
     targetX = qn_GetRandomNumber(120, 1016)
     targetY = qn_GetRandomNumber(120, 480)
     qn_SetRenderImagePosition(target, targetX, targetY)
+    print(string.format("the arrow is at (%d, %d)", targetX, targetY))
 end
 
 function InitEngine()
