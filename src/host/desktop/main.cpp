@@ -1,6 +1,9 @@
 // qnrun: plays a game folder in a window, or headless for tests.
 #include <SDL.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -178,9 +181,24 @@ bool pollWindow(AppDelegate& app, platform::Renderer& renderer) {
     return open;
 }
 
+// The GL driver allocates and frees its vertex storage for every frame's
+// draws, megabytes at a time with many sprites. glibc would hand that memory
+// back to the system after each frame (trimming the heap top, unmapping big
+// blocks) and fault it in zeroed again on the next, a page at a time; a frame
+// of 10,000 sprites took over a thousand page faults that way. Keeping freed
+// memory in the process (up to what one frame used) removes them.
+void keepFrameMemory() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest glibc takes
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepFrameMemory();
     runner::Options opt;
     std::string error;
     if (!runner::parseOptions(argc, argv, opt, error)) return badArguments(error + "\n" + runner::usage());
