@@ -3,7 +3,7 @@
 // and median milliseconds per frame, split into moving and drawing, for a
 // few values of N. Headless (software renderer) by default; --window draws
 // into a window (whatever accelerated renderer SDL picks, OpenGL on X11).
-//   sprite_stress [--window] [--frames F] [N ...]
+//   sprite_stress [--window] [--nearest] [--frames F] [N ...]
 #include <SDL.h>
 
 #include <algorithm>
@@ -66,12 +66,14 @@ double mean(const std::vector<double>& v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool window = false;
+    bool window = false, nearest = false;
     int frames = 300;
     std::vector<int> counts;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--window"))
             window = true;
+        else if (!std::strcmp(argv[i], "--nearest"))
+            nearest = true;
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
             frames = std::atoi(argv[++i]);
         else
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
     SDL_GetRendererInfo(renderer.sdl(), &info);
     Director& director = Director::instance();
     RefPtr<Texture> texture = makeImage();
+    if (nearest) texture->setFilter(Texture::Filter::Nearest);
 
     std::printf("sprite stress, %s (%s), 1136x640, %d frames each\n", window ? "window" : "headless",
                 info.name ? info.name : "?", frames);

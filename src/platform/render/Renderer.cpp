@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/render/SoftwareRaster.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -49,6 +50,7 @@ SDL_Texture* Renderer::gpuTexture(Texture* t) {
             s += step;
         }
         SDL_UpdateTexture(g, nullptr, px.data(), img.width * 4);
+        ++current_.uploads;
         t->gpu_ = g;
         t->gpuFilter_ = Texture::Filter::Linear;
         SDL_SetTextureScaleMode(g, SDL_ScaleModeLinear);
@@ -61,7 +63,10 @@ SDL_Texture* Renderer::gpuTexture(Texture* t) {
     return t->gpu_;
 }
 
+Renderer::Renderer() = default;
+
 Renderer::~Renderer() {
+    batchTexture_ = nullptr;
     g_liveRenderers.erase(std::remove(g_liveRenderers.begin(), g_liveRenderers.end(), serial_),
                           g_liveRenderers.end());
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -110,17 +115,23 @@ Size Renderer::outputSize() const {
 
 void Renderer::computeFit() {
     Size out = outputSize();
+    outputWidth_ = out.width;
+    outputHeight_ = out.height;
     if (design_.width <= 0 || design_.height <= 0 || out.width <= 0 || out.height <= 0) {
         scale_ = 1;
         offset_ = {};
+        fit_ = Affine{1, 0, 0, -1, 0, design_.height};
         return;
     }
     scale_ = std::min(out.width / design_.width, out.height / design_.height);
     offset_ = {(out.width - design_.width * scale_) / 2, (out.height - design_.height * scale_) / 2};
+    // y grows downward on the output: x' = offset.x + s*x, y' = offset.y + s*(height - y).
+    fit_ = Affine{scale_, 0, 0, -scale_, offset_.x, offset_.y + design_.height * scale_};
 }
 
 void Renderer::beginFrame() {
     computeFit();
+    current_ = RenderStats();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -133,57 +144,171 @@ void Renderer::flushScreenshots() {
 
 void Renderer::endFrame() {
     flush();
+    last_ = current_;
     flushScreenshots();
     if (window_) SDL_RenderPresent(renderer_);
 }
 
+void Renderer::startBatch(Texture* texture, BlendMode blend) {
+    flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend;
+}
+
+void Renderer::growVertices(size_t need) {
+    size_t cap = std::max<size_t>(vertexCapacity_ * 2, 1024);
+    while (cap < need) cap *= 2;
+    std::unique_ptr<Vertex[]> grown(new Vertex[cap]);
+    std::copy(vertices_.get(), vertices_.get() + vertexCount_, grown.get());
+    vertices_ = std::move(grown);
+    vertexCapacity_ = cap;
+}
+
+const int* Renderer::quadIndices(size_t quads) {
+    size_t have = quadIndices_.size() / 6;
+    if (have < quads) {
+        quadIndices_.reserve(std::max(quads, have * 2) * 6);
+        for (size_t q = have; q < quadIndices_.capacity() / 6; ++q) {
+            const int b = static_cast<int>(q * 4);
+            for (int k : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(b + k);
+        }
+    }
+    return quadIndices_.data();
+}
+
+void Renderer::ownIndices() {
+    if (!quadsOnly_) return;
+    const size_t quads = vertexCount_ / 4;
+    const int* q = quadIndices(quads);
+    indices_.assign(q, q + quads * 6);
+    quadsOnly_ = false;
+}
+
+void Renderer::addQuadIndices(int count) {
+    const int b = static_cast<int>(vertexCount_);
+    for (int i = 0; i < count; ++i)
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(b + 4 * i + k);
+}
+
 void Renderer::drawTriangles(Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                              const int* indices, int indexCount) {
-    if (texture != batchTexture_ || blend != batchBlend_) {
-        flush();
-        batchTexture_ = texture;
-        batchBlend_ = blend;
-    }
-    const int base = static_cast<int>(batchVertices_.size());
-    const float top = design_.height;
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    if (texture != batchTexture_.get() || blend != batchBlend_) startBatch(texture, blend);
+    ownIndices();
+    const size_t base = vertexCount_;
+    if (base + vertexCount > vertexCapacity_) growVertices(base + vertexCount);
+    Vertex* out = vertices_.get() + base;
     for (int i = 0; i < vertexCount; ++i) {
-        const Vertex& v = vertices[i];
-        SDL_Vertex sv;
-        sv.position.x = offset_.x + v.pos.x * scale_;
-        sv.position.y = offset_.y + (top - v.pos.y) * scale_;  // design y grows upward
-        sv.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-        sv.tex_coord.x = v.uv.x;
-        sv.tex_coord.y = v.uv.y;
-        batchVertices_.push_back(sv);
+        out[i] = vertices[i];
+        out[i].pos = fit_.apply(vertices[i].pos);
     }
-    for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+    vertexCount_ += vertexCount;
+    for (int i = 0; i < indexCount; ++i) {
+        const int k = indices[i];
+        // An index outside the vertices given would reach another drawable's.
+        if (k < 0 || k >= vertexCount) {
+            indices_.resize(indices_.size() - i);
+            vertexCount_ = base;
+            return;
+        }
+        indices_.push_back(static_cast<int>(base) + k);
+    }
 }
 
 void Renderer::drawColorQuad(const Affine& t, const Rect& r, const Color4B& color) {
     if (color.a == 0) return;
-    float x0 = r.origin.x, y0 = r.origin.y, x1 = x0 + r.size.width, y1 = y0 + r.size.height;
-    Vertex v[4] = {{t.apply({x0, y0}), color, {0, 0}},
-                   {t.apply({x1, y0}), color, {1, 0}},
-                   {t.apply({x1, y1}), color, {1, 1}},
-                   {t.apply({x0, y1}), color, {0, 1}}};
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    drawTriangles(nullptr, BlendMode::Normal, v, 4, idx, 6);
+    const Affine m = toOutput(t);
+    const float x0 = r.origin.x, y0 = r.origin.y, x1 = x0 + r.size.width, y1 = y0 + r.size.height;
+    Vertex* v = appendQuads(nullptr, BlendMode::Normal, 1);
+    v[0] = {m.apply({x0, y1}), color, {0, 0}};
+    v[1] = {m.apply({x1, y1}), color, {1, 0}};
+    v[2] = {m.apply({x1, y0}), color, {1, 1}};
+    v[3] = {m.apply({x0, y0}), color, {0, 1}};
+}
+
+bool Renderer::drawBatchInSoftware() {
+    if (!surface_ || !quadsOnly_ || SDL_GetRenderTarget(renderer_)) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect vp{};
+    SDL_RenderGetViewport(renderer_, &vp);
+    if (sx != 1 || sy != 1 || vp.x != 0 || vp.y != 0 || vp.w != surface_->w || vp.h != surface_->h)
+        return false;
+    const size_t quads = vertexCount_ / 4;
+    if (!raster::uniformColours(vertices_.get(), quads)) return false;
+
+    raster::Source src;
+    if (Texture* t = batchTexture_.get()) {
+        if (t->argb_.empty()) {
+            const Image& img = t->image_;
+            t->argb_.resize(static_cast<size_t>(img.width) * img.height);
+            const uint8_t* s = img.data.data();
+            const int step = img.bytesPerPixel();
+            const bool alpha = img.format == PixelFormat::RGBA8888;
+            for (auto& p : t->argb_) {
+                p = (alpha ? Uint32(s[3]) << 24 : 0xFF000000u) | Uint32(s[0]) << 16 | Uint32(s[1]) << 8 |
+                    s[2];
+                s += step;
+            }
+            ++current_.uploads;
+        }
+        src.pixels = t->argb_.data();
+        src.width = t->pixelsWide();
+        src.height = t->pixelsHigh();
+        src.linear = t->filter() == Texture::Filter::Linear;
+    }
+    raster::Target out;
+    out.pixels = static_cast<uint32_t*>(surface_->pixels);
+    out.stride = surface_->pitch / 4;
+    out.width = out.clipX1 = surface_->w;
+    out.height = out.clipY1 = surface_->h;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect c{};
+        SDL_RenderGetClipRect(renderer_, &c);
+        out.clipX0 = std::max(0, c.x);
+        out.clipY0 = std::max(0, c.y);
+        out.clipX1 = std::min(out.width, c.x + c.w);
+        out.clipY1 = std::min(out.height, c.y + c.h);
+    }
+    // What SDL holds queued (the clear, earlier triangles) lands first.
+    SDL_RenderFlush(renderer_);
+    raster::drawQuads(out, src, batchBlend_, vertices_.get(), quads);
+    ++current_.drawCalls;
+    current_.vertices += static_cast<int>(vertexCount_);
+    return true;
 }
 
 void Renderer::flush() {
-    if (batchIndices_.empty()) return;
-    SDL_BlendMode mode = batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD
-                         : batchBlend_ == BlendMode::None   ? SDL_BLENDMODE_NONE
-                                                            : SDL_BLENDMODE_BLEND;
-    SDL_Texture* tex = gpuTexture(batchTexture_);
-    if (tex)
-        SDL_SetTextureBlendMode(tex, mode);
-    else
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometry(renderer_, tex, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
-    batchVertices_.clear();
-    batchIndices_.clear();
+    if (vertexCount_ == 0) return;
+    if (drawBatchInSoftware()) {
+        vertexCount_ = 0;
+        return;
+    }
+    const int* indices = quadsOnly_ ? quadIndices(vertexCount_ / 4) : indices_.data();
+    const size_t indexCount = quadsOnly_ ? vertexCount_ / 4 * 6 : indices_.size();
+    SDL_Texture* tex = gpuTexture(batchTexture_.get());
+    // A texture that could not be uploaded draws nothing rather than plain
+    // colour.
+    if (tex || !batchTexture_) {
+        SDL_BlendMode mode = batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                             : batchBlend_ == BlendMode::None   ? SDL_BLENDMODE_NONE
+                                                                : SDL_BLENDMODE_BLEND;
+        if (tex)
+            SDL_SetTextureBlendMode(tex, mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+        const Vertex* v = vertices_.get();
+        static_assert(sizeof(Color4B) == sizeof(SDL_Color), "vertex colours are handed to SDL as they are");
+        SDL_RenderGeometryRaw(renderer_, tex, &v->pos.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&v->color), sizeof(Vertex), &v->uv.x,
+                              sizeof(Vertex), static_cast<int>(vertexCount_), indices,
+                              static_cast<int>(indexCount), sizeof(int));
+        ++current_.drawCalls;
+        current_.vertices += static_cast<int>(vertexCount_);
+    }
+    vertexCount_ = 0;
+    indices_.clear();
+    quadsOnly_ = true;
 }
 
 Vec2 Renderer::windowToDesign(Vec2 p) const {

@@ -1,19 +1,38 @@
 // Drawing through SDL's 2D renderer.
 //
-// Nodes hand over textured, coloured triangles in design coordinates; the
-// renderer maps them into the output with the show-all fit (the whole design
-// area scaled uniformly, centred, the leftover strips black) and batches
+// Nodes hand over textured, coloured triangles; the renderer maps design
+// coordinates into the output with the show-all fit (the whole design area
+// scaled uniformly, centred, the leftover strips black) and batches
 // consecutive triangles that share a texture and blend mode into one
 // SDL_RenderGeometry call. In a window the renderer is accelerated where the
 // system allows; headless it is SDL's software renderer on a memory surface.
+//
+// The batch is kept in output pixels, in buffers that live from frame to
+// frame, so a warm frame allocates nothing. Quads, the common case, are
+// written by their drawables straight into the batch (appendQuads) with the
+// fit already folded into their transform (toOutput), and share one index
+// list made once. Colours are straight (not premultiplied) alpha.
+//
+// Textures are uploaded on the first flush that draws them, once per
+// renderer; the copy is freed with the texture, or with the renderer.
+//
+// Headless, batches of quads of one colour each (what sprites and colour
+// layers make) are drawn by our own quad rasteriser straight into the
+// output surface (SoftwareRaster.h), which is faster than SDL's software
+// renderer and draws turned and scaled quads exactly; other triangles, and
+// anything drawn while SDL's target, viewport or scale are changed, go
+// through SDL.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/Geometry.h"
+#include "platform/base/Ref.h"
 
 namespace platform {
 
@@ -21,15 +40,26 @@ class Texture;
 
 enum class BlendMode { Normal, Additive, None };
 
+// A vertex: position (design coordinates for drawTriangles, output pixels in
+// the batch), colour (straight alpha), texture coordinates (0..1, from the
+// top left of the texture).
 struct Vertex {
-    Vec2 pos;  // design coordinates
+    Vec2 pos;
     Color4B color;
     Vec2 uv;
 };
 
+// What the last frame cost.
+struct RenderStats {
+    int drawCalls = 0;  // batches drawn: SDL_RenderGeometry calls (or headless quad passes)
+    int quads = 0;      // quads appended
+    int vertices = 0;   // vertices handed to SDL
+    int uploads = 0;    // textures copied to the GPU (or made ready for headless drawing)
+};
+
 class Renderer {
   public:
-    Renderer() = default;
+    Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -45,14 +75,45 @@ class Renderer {
     // Pixels per design point, and where the design area starts (pixels).
     float fitScale() const { return scale_; }
     Vec2 fitOffset() const { return offset_; }
+    // Design coordinates (y up) to output pixels (y down).
+    const Affine& fitTransform() const { return fit_; }
+    // A node-to-design transform followed by the fit: node space to pixels.
+    Affine toOutput(const Affine& nodeToDesign) const { return fit_ * nodeToDesign; }
+    // True when the box (output pixels) misses the output entirely.
+    bool outside(float minX, float minY, float maxX, float maxY) const {
+        return maxX < 0 || maxY < 0 || minX > outputWidth_ || minY > outputHeight_;
+    }
 
     void beginFrame();
     void endFrame();
 
+    // Room for `count` quads of `texture` (null: plain colour) drawn with
+    // `blend`, after everything drawn so far: 4 vertices each, in output
+    // pixels, in the order top left, top right, bottom right, bottom left as
+    // seen on the output (triangles 0-1-2 and 0-2-3; SDL's software renderer
+    // draws such quads, when upright and of one colour, as fast blits). The
+    // pointer is valid until the next call into the renderer.
+    Vertex* appendQuads(Texture* texture, BlendMode blend, int count) {
+        if (texture != batchTexture_.get() || blend != batchBlend_) startBatch(texture, blend);
+        const size_t need = vertexCount_ + 4 * static_cast<size_t>(count);
+        if (need > vertexCapacity_) growVertices(need);
+        Vertex* v = vertices_.get() + vertexCount_;
+        if (!quadsOnly_) addQuadIndices(count);
+        vertexCount_ = need;
+        current_.quads += count;
+        return v;
+    }
+    // Triangles in design coordinates; indices refer to `vertices`.
     void drawTriangles(Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount);
     void drawColorQuad(const Affine& transform, const Rect& rect, const Color4B& color);
+    // Hands the batch to SDL (before changing SDL state directly, such as
+    // the clip rectangle or the render target).
     void flush();
+
+    // The figures of the last finished frame, and of the one being drawn.
+    const RenderStats& frameStats() const { return last_; }
+    const RenderStats& currentStats() const { return current_; }
 
     // Window coordinates (SDL window points) to design coordinates.
     Vec2 windowToDesign(Vec2 windowPoint) const;
@@ -76,19 +137,37 @@ class Renderer {
     void computeFit();
     void adopt(SDL_Renderer* r);
     SDL_Texture* gpuTexture(Texture* t);
+    void startBatch(Texture* texture, BlendMode blend);
+    // Draws the batch with the quad rasteriser when it can; false otherwise.
+    bool drawBatchInSoftware();
+    void growVertices(size_t need);
+    // Switches the batch from the shared quad indices to its own list.
+    void ownIndices();
+    void addQuadIndices(int count);
+    const int* quadIndices(size_t quads);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    uint64_t serial_ = 0;  // tells this renderer's texture copies from others'
     Size design_{1136, 640};
     float scale_ = 1;
     Vec2 offset_;
+    Affine fit_;
+    float outputWidth_ = 0, outputHeight_ = 0;
 
-    uint64_t serial_ = 0;
-    Texture* batchTexture_ = nullptr;
+    // The batch: one texture and blend mode, vertices in output pixels.
+    RefPtr<Texture> batchTexture_;
     BlendMode batchBlend_ = BlendMode::Normal;
-    std::vector<SDL_Vertex> batchVertices_;
-    std::vector<int> batchIndices_;
+    std::unique_ptr<Vertex[]> vertices_;
+    size_t vertexCount_ = 0, vertexCapacity_ = 0;
+    // While the batch holds only quads it uses the shared quad indices;
+    // other triangles give it an index list of its own.
+    bool quadsOnly_ = true;
+    std::vector<int> indices_;
+    std::vector<int> quadIndices_;  // 0 1 2 0 2 3, 4 5 6 4 6 7, ...
+
+    RenderStats current_, last_;
     std::vector<std::string> pendingShots_;
 };
 

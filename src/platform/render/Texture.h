@@ -1,11 +1,13 @@
 // A texture: decoded pixels that drawables show. The pixels stay in memory;
 // the renderer makes its GPU copy on the first draw that needs it, once per
-// renderer, and the copy goes when the texture does (or its renderer).
+// renderer, and the copy goes when the texture does (or its renderer). The
+// headless renderer draws quads from a 32-bit copy of the pixels instead.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
@@ -52,6 +54,9 @@ class Texture : public Ref {
     SDL_Texture* gpu_ = nullptr;
     uint64_t gpuOwner_ = 0;
     Filter gpuFilter_ = Filter::Linear;
+    // The pixels as 32-bit ARGB, for the headless renderer's own drawing;
+    // made on its first use.
+    std::vector<uint32_t> argb_;
 };
 
 }  // namespace platform

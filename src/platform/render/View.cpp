@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
+#include "platform/render/TextureCache.h"
 
 namespace platform {
 namespace {
@@ -57,6 +58,9 @@ void setCurrentView(View* view) {
     Director& d = Director::instance();
     d.setRenderer(view ? &view->renderer() : nullptr);
     if (view) view->renderer().setDesignSize(d.getWinSize());
+    // The texture cache joins the director's cache purge from now on, also
+    // when nothing has loaded an image yet.
+    if (view) TextureCache::instance();
 }
 
 void adoptView(std::unique_ptr<View> view) {

@@ -171,8 +171,12 @@ Node* Node::getChildByTag(int tag) const {
 
 const Affine& Node::nodeToParentTransform() const {
     if (!localDirty_) return local_;
-    float rad = rotation_ * 3.14159265358979f / 180.0f;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    float cs = 1, sn = 0;  // most nodes are not rotated: no trigonometry for them
+    if (rotation_ != 0) {
+        float rad = rotation_ * 3.14159265358979f / 180.0f;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     Affine& m = local_;
     // Clockwise rotation in a y-up space.
     m.a = cs * scaleX_;

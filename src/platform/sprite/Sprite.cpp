@@ -1,5 +1,6 @@
 #include "platform/sprite/Sprite.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/render/TextureCache.h"
@@ -102,7 +103,7 @@ void Sprite::updateQuad() const {
     const float tw = texture_ ? static_cast<float>(texture_->pixelsWide()) : 1.0f;
     const float th = texture_ ? static_cast<float>(texture_->pixelsHigh()) : 1.0f;
     const float left = rect_.origin.x / tw, top = rect_.origin.y / th;
-    enum { BL, BR, TR, TL };
+    enum { TL, TR, BR, BL };
     if (!rotated_) {
         const float right = (rect_.origin.x + w) / tw, bottom = (rect_.origin.y + h) / th;
         uv_[BL] = {left, bottom};
@@ -131,14 +132,31 @@ void Sprite::updateQuad() const {
 void Sprite::draw(Renderer& renderer, const RenderState& state) {
     if (!texture_ || state.opacity == 0) return;
     if (quadDirty_) updateQuad();
+    // Node space straight to output pixels: one product per sprite.
+    const Affine m = renderer.toOutput(state.transform);
+    const float ax0 = m.a * x0_, bx0 = m.b * x0_, ax1 = m.a * x1_, bx1 = m.b * x1_;
+    const float cy0 = m.c * y0_ + m.tx, dy0 = m.d * y0_ + m.ty, cy1 = m.c * y1_ + m.tx,
+                dy1 = m.d * y1_ + m.ty;
+    // Top left, top right, bottom right, bottom left of the image.
+    const float px[4] = {ax0 + cy1, ax1 + cy1, ax1 + cy0, ax0 + cy0};
+    const float py[4] = {bx0 + dy1, bx1 + dy1, bx1 + dy0, bx0 + dy0};
+    const float minX = std::min(std::min(px[0], px[1]), std::min(px[2], px[3]));
+    const float maxX = std::max(std::max(px[0], px[1]), std::max(px[2], px[3]));
+    const float minY = std::min(std::min(py[0], py[1]), std::min(py[2], py[3]));
+    const float maxY = std::max(std::max(py[0], py[1]), std::max(py[2], py[3]));
+    if (renderer.outside(minX, minY, maxX, maxY)) return;
     const Color4B c(state.color.r, state.color.g, state.color.b, state.opacity);
-    const Affine& t = state.transform;
-    Vertex v[4] = {{t.apply({x0_, y0_}), c, uv_[0]},
-                   {t.apply({x1_, y0_}), c, uv_[1]},
-                   {t.apply({x1_, y1_}), c, uv_[2]},
-                   {t.apply({x0_, y1_}), c, uv_[3]}};
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    renderer.drawTriangles(texture_.get(), blend_, v, 4, idx, 6);
+    Vertex* v = renderer.appendQuads(texture_.get(), blend_, 1);
+    // SDL's software renderer takes an upright quad listed from its top left
+    // for a plain blit, which cannot turn the image: a turned frame is listed
+    // from another corner, so it is drawn as the triangles it is.
+    const int first = rotated_ ? 1 : 0;
+    for (int i = 0; i < 4; ++i) {
+        const int k = (first + i) & 3;
+        v[i].pos = {px[k], py[k]};
+        v[i].color = c;
+        v[i].uv = uv_[k];
+    }
 }
 
 }  // namespace platform

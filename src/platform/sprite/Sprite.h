@@ -73,7 +73,7 @@ class Sprite : public Node {
     BlendMode blend_ = BlendMode::Normal;
 
     // The quad in node space (x0, y0)-(x1, y1) and the texture coordinates
-    // of its corners: bottom left, bottom right, top right, top left.
+    // of its corners: top left, top right, bottom right, bottom left.
     mutable float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
     mutable Vec2 uv_[4];
     mutable bool quadDirty_ = true;

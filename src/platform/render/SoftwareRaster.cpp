@@ -1,0 +1,321 @@
+#include "platform/render/SoftwareRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform::raster {
+namespace {
+
+// x / 255, rounded, for x up to 255 * 255 + 255.
+inline uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// The vertex colour a texel is multiplied by, 0..255 a channel.
+struct Tint {
+    uint32_t r = 255, g = 255, b = 255, a = 255;
+};
+
+template <BlendMode kMode, bool kTinted>
+inline uint32_t blendOne(uint32_t s, uint32_t d, const Tint& m) {
+    uint32_t sa = s >> 24, sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
+    if (kTinted) {
+        sa = div255(sa * m.a);
+        sr = div255(sr * m.r);
+        sg = div255(sg * m.g);
+        sb = div255(sb * m.b);
+    }
+    if (kMode == BlendMode::None) return sa << 24 | sr << 16 | sg << 8 | sb;
+    const uint32_t da = d >> 24, dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255;
+    if (kMode == BlendMode::Additive) {
+        const uint32_t r = std::min<uint32_t>(255, dr + div255(sr * sa));
+        const uint32_t g = std::min<uint32_t>(255, dg + div255(sg * sa));
+        const uint32_t b = std::min<uint32_t>(255, db + div255(sb * sa));
+        return da << 24 | r << 16 | g << 8 | b;
+    }
+    const uint32_t ia = 255 - sa;
+    return div255(sa * 255 + da * ia) << 24 | div255(sr * sa + dr * ia) << 16 |
+           div255(sg * sa + dg * ia) << 8 | div255(sb * sa + db * ia);
+}
+
+#if defined(__SSE2__)
+// Two pixels as eight 16-bit lanes: B G R A B G R A.
+struct Lanes {
+    __m128i tint;      // the vertex colour, lane for lane
+    __m128i rgb;       // 0xFFFF in the colour lanes, 0 in the alpha ones
+    __m128i alpha255;  // 255 in the alpha lanes
+    __m128i c255, c128;
+    explicit Lanes(const Tint& m) {
+        tint = _mm_set_epi16(static_cast<short>(m.a), static_cast<short>(m.r), static_cast<short>(m.g),
+                             static_cast<short>(m.b), static_cast<short>(m.a), static_cast<short>(m.r),
+                             static_cast<short>(m.g), static_cast<short>(m.b));
+        rgb = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+        alpha255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+        c255 = _mm_set1_epi16(255);
+        c128 = _mm_set1_epi16(128);
+    }
+    __m128i div255(__m128i x) const {
+        x = _mm_add_epi16(x, c128);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    }
+};
+
+template <BlendMode kMode, bool kTinted>
+inline __m128i blendTwo(__m128i s, __m128i d, const Lanes& l) {
+    if (kTinted) s = l.div255(_mm_mullo_epi16(s, l.tint));
+    if (kMode == BlendMode::None) return s;
+    const __m128i a =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    if (kMode == BlendMode::Additive) {
+        // The alpha lanes add nothing; packing saturates the sums.
+        return _mm_add_epi16(d, l.div255(_mm_mullo_epi16(s, _mm_and_si128(a, l.rgb))));
+    }
+    // Colour lanes s*a + d*(255-a); alpha lanes a*255 + d*(255-a). Both stay
+    // within 255 * 255, so 16-bit lanes hold them.
+    const __m128i m = _mm_or_si128(_mm_and_si128(a, l.rgb), l.alpha255);
+    const __m128i ia = _mm_sub_epi16(l.c255, a);
+    return l.div255(_mm_add_epi16(_mm_mullo_epi16(s, m), _mm_mullo_epi16(d, ia)));
+}
+
+template <BlendMode kMode, bool kTinted>
+inline __m128i blendFour(__m128i s, __m128i d, const Lanes& l) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = blendTwo<kMode, kTinted>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), l);
+    const __m128i hi = blendTwo<kMode, kTinted>(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), l);
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// One row of a quad: `n` pixels from `d`, texel coordinates in 16.16 fixed
+// point starting at (u, v) and stepping by (du, dv) a pixel.
+struct Span {
+    uint32_t* d;
+    int n;
+    int32_t u, v, du, dv;
+};
+
+// a + (b - a) * f / 256 on each channel, f in 0..256.
+inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+template <BlendMode kMode, bool kTinted, bool kTextured, bool kLinear>
+void drawSpan(const Span& sp, const Source& src, uint32_t colour, const Tint& tint) {
+    uint32_t* d = sp.d;
+    int n = sp.n;
+    int32_t u = sp.u, v = sp.v;
+    const int maxX = src.width - 1, maxY = src.height - 1;
+    auto texel = [&](int32_t uu, int32_t vv) -> uint32_t {
+        if (!kTextured) return colour;
+        if (kLinear) {
+            // The four texels around the point, edges clamped.
+            uu -= 32768;
+            vv -= 32768;
+            const int x0 = uu >> 16, y0 = vv >> 16;
+            const uint32_t fx = (static_cast<uint32_t>(uu) >> 8) & 255,
+                           fy = (static_cast<uint32_t>(vv) >> 8) & 255;
+            const int xa = std::clamp(x0, 0, maxX), xb = std::clamp(x0 + 1, 0, maxX);
+            const uint32_t* ra = src.pixels + static_cast<size_t>(std::clamp(y0, 0, maxY)) * src.width;
+            const uint32_t* rb = src.pixels + static_cast<size_t>(std::clamp(y0 + 1, 0, maxY)) * src.width;
+            return lerp(lerp(ra[xa], ra[xb], fx), lerp(rb[xa], rb[xb], fx), fy);
+        }
+        const int x = std::clamp(uu >> 16, 0, maxX), y = std::clamp(vv >> 16, 0, maxY);
+        return src.pixels[static_cast<size_t>(y) * src.width + x];
+    };
+#if defined(__SSE2__)
+    const Lanes lanes(tint);
+    // A whole texel row read in order (the upright, unscaled case): plain loads.
+    const bool straight = kTextured && !kLinear && sp.du == 65536 && sp.dv == 0 && (u >> 16) >= 0 &&
+                          (u >> 16) + n - 1 <= maxX && (v >> 16) >= 0 && (v >> 16) <= maxY;
+    const uint32_t* row =
+        straight ? src.pixels + static_cast<size_t>(v >> 16) * src.width + (u >> 16) : nullptr;
+    const __m128i solid = _mm_set1_epi32(static_cast<int>(colour));
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u)), zero = _mm_setzero_si128();
+    for (; n >= 4; n -= 4, d += 4) {
+        __m128i s;
+        if (!kTextured) {
+            s = solid;
+        } else if (straight) {
+            s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+            row += 4;
+        } else {
+            const uint32_t t0 = texel(u, v), t1 = texel(u + sp.du, v + sp.dv),
+                           t2 = texel(u + 2 * sp.du, v + 2 * sp.dv), t3 = texel(u + 3 * sp.du, v + 3 * sp.dv);
+            s = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1),
+                              static_cast<int>(t0));
+        }
+        u += 4 * sp.du;
+        v += 4 * sp.dv;
+        __m128i* dp = reinterpret_cast<__m128i*>(d);
+        if (kMode == BlendMode::Normal && !kTinted) {
+            // Sprites are mostly wholly opaque or wholly clear texels: those
+            // need no arithmetic.
+            const int alphas = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(s, alphaMask), alphaMask));
+            if ((alphas & 0x8888) == 0x8888) {
+                _mm_storeu_si128(dp, s);
+                continue;
+            }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(s, alphaMask), zero)) == 0xFFFF) continue;
+        }
+        _mm_storeu_si128(dp, blendFour<kMode, kTinted>(s, _mm_loadu_si128(dp), lanes));
+    }
+#endif
+    for (; n > 0; --n, ++d, u += sp.du, v += sp.dv) *d = blendOne<kMode, kTinted>(texel(u, v), *d, tint);
+}
+
+using SpanFn = void (*)(const Span&, const Source&, uint32_t, const Tint&);
+
+template <BlendMode kMode>
+SpanFn pick(bool tinted, bool textured, bool linear) {
+    if (!textured) return tinted ? drawSpan<kMode, true, false, false> : drawSpan<kMode, false, false, false>;
+    if (linear) return tinted ? drawSpan<kMode, true, true, true> : drawSpan<kMode, false, true, true>;
+    return tinted ? drawSpan<kMode, true, true, false> : drawSpan<kMode, false, true, false>;
+}
+
+SpanFn pickSpan(BlendMode mode, bool tinted, bool textured, bool linear) {
+    switch (mode) {
+        case BlendMode::Additive:
+            return pick<BlendMode::Additive>(tinted, textured, linear);
+        case BlendMode::None:
+            return pick<BlendMode::None>(tinted, textured, linear);
+        default:
+            return pick<BlendMode::Normal>(tinted, textured, linear);
+    }
+}
+
+// One texel a pixel along both axes (upright, unscaled, maybe mirrored or
+// turned by right angles): every pixel centre meets a texel of its own, so
+// filtering would change nothing.
+bool oneToOne(double dudx, double dvdx, double dudy, double dvdy) {
+    auto is = [](double a, double b) { return std::fabs(std::fabs(a) - b) < 1e-4; };
+    return (is(dudx, 1) && is(dvdx, 0) && is(dudy, 0) && is(dvdy, 1)) ||
+           (is(dudx, 0) && is(dvdx, 1) && is(dudy, 1) && is(dvdy, 0));
+}
+
+bool sameColour(const Color4B& a, const Color4B& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Where on a row a parameter that grows by `slope` a pixel from `at0` (its
+// value at x = 0) lies within [0, 1]: narrows [lo, hi].
+void narrow(double at0, double slope, double& lo, double& hi) {
+    if (std::fabs(slope) < 1e-12) {
+        if (at0 < -1e-9 || at0 > 1 + 1e-9) hi = lo - 1;
+        return;
+    }
+    double a = -at0 / slope, b = (1 - at0) / slope;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a);
+    hi = std::min(hi, b);
+}
+
+constexpr double kFixed = 65536.0;
+// A 1/1024 texel nudge, so a pixel centre that falls on a texel edge by the
+// arithmetic picks the texel it lies in exactly, not its neighbour.
+constexpr double kNudge = 1.0 / 1024;
+
+void drawQuad(const Target& t, const Source& src, BlendMode mode, const Vertex* p) {
+    const Color4B c = p[0].color;
+    if (c.a == 0 && mode != BlendMode::None) return;
+    const double x0 = p[0].pos.x, y0 = p[0].pos.y;
+    const double e1x = p[1].pos.x - x0, e1y = p[1].pos.y - y0;  // s runs along e1
+    const double e2x = p[3].pos.x - x0, e2y = p[3].pos.y - y0;  // t along e2
+    const double det = e1x * e2y - e1y * e2x;
+    if (!(std::fabs(det) > 1e-9)) return;  // no area (or not a number)
+
+    float minX = p[0].pos.x, maxX = minX, minY = p[0].pos.y, maxY = minY;
+    for (int k = 1; k < 4; ++k) {
+        minX = std::min(minX, p[k].pos.x), maxX = std::max(maxX, p[k].pos.x);
+        minY = std::min(minY, p[k].pos.y), maxY = std::max(maxY, p[k].pos.y);
+    }
+    // Pixels whose centre lies inside: [min, max) on each axis.
+    const int j0 = std::max(t.clipY0, static_cast<int>(std::ceil(minY - 0.5f)));
+    const int j1 = std::min(t.clipY1, static_cast<int>(std::ceil(maxY - 0.5f)));
+    if (j0 >= j1) return;
+    const bool upright = (e1y == 0 && e2x == 0) || (e1x == 0 && e2y == 0);
+
+    // s and t of a point, and so the texture coordinates, are affine in it.
+    const double dsdx = e2y / det, dsdy = -e2x / det, dtdx = -e1y / det, dtdy = e1x / det;
+    const double s00 = -x0 * dsdx - y0 * dsdy, t00 = -x0 * dtdx - y0 * dtdy;  // at (0, 0)
+    const bool textured = src.pixels != nullptr;
+    const double w = textured ? src.width : 1, h = textured ? src.height : 1;
+    const double us = (p[1].uv.x - p[0].uv.x) * w, ut = (p[3].uv.x - p[0].uv.x) * w, u0 = p[0].uv.x * w;
+    const double vs = (p[1].uv.y - p[0].uv.y) * h, vt = (p[3].uv.y - p[0].uv.y) * h, v0 = p[0].uv.y * h;
+    const double dudx = dsdx * us + dtdx * ut, dvdx = dsdx * vs + dtdx * vt;
+    const int32_t du = static_cast<int32_t>(std::lround(dudx * kFixed));
+    const int32_t dv = static_cast<int32_t>(std::lround(dvdx * kFixed));
+
+    Tint tint;
+    tint.r = c.r, tint.g = c.g, tint.b = c.b, tint.a = c.a;
+    const bool tinted = textured && !(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
+    const uint32_t colour = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
+                            static_cast<uint32_t>(c.g) << 8 | c.b;
+    const double dudy = dsdy * us + dtdy * ut, dvdy = dsdy * vs + dtdy * vt;
+    const bool linear = textured && src.linear && !oneToOne(dudx, dvdx, dudy, dvdy);
+    const SpanFn span = pickSpan(mode, tinted, textured, linear);
+
+    const int ui0 = std::max(t.clipX0, static_cast<int>(std::ceil(minX - 0.5f)));
+    const int ui1 = std::min(t.clipX1, static_cast<int>(std::ceil(maxX - 0.5f)));
+    // Texture coordinates at the centre of pixel (ui0, j0), then stepped in
+    // fixed point: by a row, and by a pixel along it.
+    const double xr = ui0 + 0.5, yr = j0 + 0.5;
+    const double sr = s00 + xr * dsdx + yr * dsdy, tr = t00 + xr * dtdx + yr * dtdy;
+    const int64_t uRef = static_cast<int64_t>(std::floor((u0 + sr * us + tr * ut + kNudge) * kFixed));
+    const int64_t vRef = static_cast<int64_t>(std::floor((v0 + sr * vs + tr * vt + kNudge) * kFixed));
+    const int64_t duRow = std::llround(dudy * kFixed), dvRow = std::llround(dvdy * kFixed);
+    for (int j = j0; j < j1; ++j) {
+        int i0 = ui0, i1 = ui1;
+        if (!upright) {
+            const double y = j + 0.5;
+            double lo = -1e30, hi = 1e30;
+            narrow(s00 + y * dsdy, dsdx, lo, hi);
+            narrow(t00 + y * dtdy, dtdx, lo, hi);
+            if (lo > hi) continue;
+            i0 = std::max(t.clipX0, static_cast<int>(std::ceil(lo - 0.5)));
+            i1 = std::min(t.clipX1, static_cast<int>(std::ceil(hi - 0.5)));
+        }
+        if (i0 >= i1) continue;
+        Span sp;
+        sp.d = t.pixels + static_cast<size_t>(j) * t.stride + i0;
+        sp.n = i1 - i0;
+        sp.u = static_cast<int32_t>(uRef + (j - j0) * duRow + static_cast<int64_t>(i0 - ui0) * du);
+        sp.v = static_cast<int32_t>(vRef + (j - j0) * dvRow + static_cast<int64_t>(i0 - ui0) * dv);
+        sp.du = du;
+        sp.dv = dv;
+#if defined(__SSE2__)
+        // Rows lie far apart in memory: ask for the next one's pixels early.
+        if (j + 2 < j1) {
+            const char* ahead = reinterpret_cast<const char*>(sp.d + 2 * t.stride);
+            for (int b = 0; b < 4 * sp.n; b += 64) _mm_prefetch(ahead + b, _MM_HINT_T0);
+            _mm_prefetch(ahead + 4 * (sp.n - 1), _MM_HINT_T0);
+        }
+#endif
+        span(sp, src, colour, tint);
+    }
+}
+
+}  // namespace
+
+bool uniformColours(const Vertex* v, size_t quads) {
+    for (size_t q = 0; q < quads; ++q, v += 4)
+        if (!sameColour(v[0].color, v[1].color) || !sameColour(v[0].color, v[2].color) ||
+            !sameColour(v[0].color, v[3].color))
+            return false;
+    return true;
+}
+
+void drawQuads(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
+               size_t quads) {
+    if (target.clipX0 >= target.clipX1 || target.clipY0 >= target.clipY1) return;
+    for (size_t q = 0; q < quads; ++q) drawQuad(target, source, blend, vertices + 4 * q);
+}
+
+}  // namespace platform::raster

@@ -1,0 +1,46 @@
+// The headless renderer's own drawing of quads, straight into the output
+// surface. SDL's software renderer turns only some quads into blits (upright
+// ones, untinted ones fastest) and rasterises the rest as triangles pixel by
+// pixel; this draws every quad of one colour the same way, with
+// pixel-centre coverage like a GPU, the texture's filter, and blending four
+// pixels at a time.
+//
+// Pixels are 32-bit ARGB (straight alpha) in both the target and the
+// texture. Blending: Normal is source-over (rgb = s*a + d*(1-a), alpha =
+// a + da*(1-a)), Additive adds s*a and keeps the target's alpha, None
+// writes the source. The vertex colour multiplies the texel first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/render/Renderer.h"
+
+namespace platform::raster {
+
+struct Target {
+    uint32_t* pixels = nullptr;
+    int stride = 0;  // pixels from one row to the next
+    int width = 0, height = 0;
+    // Only pixels inside [x0, x1) x [y0, y1) are written.
+    int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
+};
+
+struct Source {
+    const uint32_t* pixels = nullptr;  // null: plain colour
+    int width = 0, height = 0;
+    // Bilinear sampling (edges clamped) where the quad is scaled or turned;
+    // else the nearest texel.
+    bool linear = false;
+};
+
+// True when every quad has one colour at its four corners, which is what
+// drawQuads handles.
+bool uniformColours(const Vertex* vertices, size_t quads);
+
+// Draws `quads` quads, 4 vertices each, in output pixels, each the image of a
+// rectangle under an affine map (vertices in order around it), in order.
+void drawQuads(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
+               size_t quads);
+
+}  // namespace platform::raster
