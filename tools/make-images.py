@@ -66,6 +66,10 @@ def main():
     # A 2 x 2 image: one opaque and one transparent pixel on each row.
     png(os.path.join(scen, "textures", "quad.png"), 2, 2,
         [[(200, 40, 40, 255), (0, 0, 0, 0)], [(10, 20, 30, 0), (40, 200, 90, 128)]])
+    # Actors: a plain box and the transparent display that replaced bone
+    # images are drawn over.
+    png(os.path.join(scen, "actors", "box.png"), 8, 8, grid(8, 8, lambda x, y: (200, 200, 60, 255)))
+    png(os.path.join(scen, "actors", "empty.png"), 1, 1, [[(0, 0, 0, 0)]])
     demo = os.path.join(ROOT, "examples")
     for folder in ("demo", "images"):
         png(os.path.join(demo, folder, "arrow.png"), 64, 64, arrow(64, (230, 120, 40, 255), (40, 90, 220, 255)))

@@ -13,6 +13,7 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
                  LuaGlue_RunTextures(),
                  LuaGlue_RunScenes(),
                  LuaGlue_RunRenderImages(),
+                 LuaGlue_RunActors(),
                  LuaGlue_RunPixelMaps(),
                  LuaGlue_RunStringTable(),
                  LuaGlue_RunDataSheets(),

@@ -22,6 +22,7 @@ LuaGlueRun LuaGlue_RunRandom();          //  4 random numbers
 LuaGlueRun LuaGlue_RunTextures();        //  6 image packs and textures
 LuaGlueRun LuaGlue_RunScenes();          //  7 scenes
 LuaGlueRun LuaGlue_RunRenderImages();    //  8 render images
+LuaGlueRun LuaGlue_RunActors();          //  9 actors
 LuaGlueRun LuaGlue_RunPixelMaps();       // 26 pixel maps
 LuaGlueRun LuaGlue_RunStringTable();     // 28 string table
 LuaGlueRun LuaGlue_RunDataSheets();      // 29 data sheets

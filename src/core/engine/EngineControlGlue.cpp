@@ -2,6 +2,7 @@
 #include "core/engine/EngineCore.h"
 #include "platform/director/Director.h"
 #include "script/Registry.h"
+#include "world/actor/ActorManager.h"
 
 float LuaGlue_GetDeviceWidth() {
     return platform::Director::instance().getWinSize().width;
@@ -24,10 +25,13 @@ void LuaGlue_RestartEngine() {
 void LuaGlue_SetEngineTimeScale(float scale) {
     platform::Director::instance().scheduler().setTimeScale(scale);
 }
+unsigned int LuaGlue_GetAliveActorCount() {
+    return QNACTORMANAGER::GetAliveActorCount();
+}
 
 LuaGlueRun LuaGlue_RunEngineControl() {
-    // The live-object counts of actors, effects, GUI windows and particles
-    // follow SetEngineTimeScale as their managers land.
+    // The live-object counts of effects, GUI windows and particles follow
+    // the actors' as their managers land.
     static const LuaGlueEntry entries[] = {
         QN_GLUE("qn_GetDeviceWidth", LuaGlue_GetDeviceWidth),
         QN_GLUE("qn_GetDeviceHeight", LuaGlue_GetDeviceHeight),
@@ -36,6 +40,7 @@ LuaGlueRun LuaGlue_RunEngineControl() {
         QN_GLUE("qn_RemoveCashedData", LuaGlue_RemoveCashedData),
         QN_GLUE("qn_RestartEngine", LuaGlue_RestartEngine),
         QN_GLUE("qn_SetEngineTimeScale", LuaGlue_SetEngineTimeScale),
+        QN_GLUE("qn_GetAliveActorCount", LuaGlue_GetAliveActorCount),
     };
     return entries;
 }

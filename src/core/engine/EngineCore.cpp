@@ -7,6 +7,7 @@
 #include "platform/director/Director.h"
 #include "platform/render/View.h"
 #include "services/datasheet/DataSheetManager.h"
+#include "world/actor/ActorManager.h"
 
 qn_CEngineCore* g_pEngineCore = nullptr;
 
@@ -43,8 +44,9 @@ bool qn_CEngineCore::Create() {
 
 void qn_CEngineCore::Update(int elapsedMs) {
     if (m_isPaused) return;
-    // Actors, GUI, effects, particles and collisions update here, in that
-    // order, before the timers.
+    QNACTORMANAGER::Update(elapsedMs);
+    // The GUI, effects, particles and collisions update here, in that order,
+    // before the timers.
     QNTIMER::UpdateTimer(elapsedMs);
     // HTTP completions are handed to the script here.
     QNCALLBACK::Raise(QNCALLBACK::UpdateEngine, elapsedMs);
