@@ -265,6 +265,10 @@ bool resolveHierarchy(Reader& r, std::vector<RawBone>& raw, std::vector<BoneData
                 // Follow parents from an unreached bone until one repeats: that is on the cycle.
                 size_t at = i;
                 for (size_t steps = 0; steps < raw.size(); ++steps) at = static_cast<size_t>(parentOf[at]);
+                // Told from the bone written first on it, for a stable message.
+                for (size_t k = static_cast<size_t>(parentOf[at]), first = at; k != first;
+                     k = static_cast<size_t>(parentOf[k]))
+                    at = std::min(at, k);
                 std::string cycle = raw[at].data.name;
                 for (size_t k = static_cast<size_t>(parentOf[at]); k != at;
                      k = static_cast<size_t>(parentOf[k]))
