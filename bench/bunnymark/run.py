@@ -32,6 +32,7 @@ BUDGET_MS = 1000.0 / 60.0  # one 60 Hz frame
 RUN_TIMEOUT = 45  # seconds for one run, start-up included
 SEARCH_BUDGET = 75  # seconds for each side's max-N search
 SEARCH_STEP = 500  # the searches stop at this resolution
+TABLE_REPEATS = 2
 XVFB_MARK = "BUNNYMARK_XVFB"
 
 REPORT = re.compile(r"^bunnymark N=(\d+) frames=(\d+) mean_ms=([\d.]+) median10_ms=([\d.]+)")
@@ -186,13 +187,27 @@ def main():
     print("bunnymark: mean ms per frame, wall clock, after warm-up; 1136x640; lower is better")
     if window:
         print("windows on Xvfb, software GL; ours: qnrun --uncapped; LÖVE: love.graphics.draw per bunny, vsync off")
+    print("machine: %d cores, load average %.1f at the start; each cell is the better of %d runs, taken in turns"
+          % (os.cpu_count() or 0, os.getloadavg()[0], TABLE_REPEATS))
+    runs = {"ours": (lambda n: sides.ours(n, TABLE_RUN)) if window else None,
+            "love": (lambda n: sides.love(n, TABLE_RUN)) if peer else None,
+            "batch": (lambda n: sides.love(n, TABLE_RUN, batch=True)) if peer else None,
+            "headless": lambda n: sides.ours(n, TABLE_RUN, headless=True)}
     rows = {}
     for n in SIZES:
-        row = {}
-        row["ours"] = sides.ours(n, TABLE_RUN) if window else None
-        row["love"] = sides.love(n, TABLE_RUN) if peer else None
-        row["batch"] = sides.love(n, TABLE_RUN, batch=True) if peer else None
-        row["headless"] = sides.ours(n, TABLE_RUN, headless=True)
+        row = {key: None for key in runs}
+        # The sides take turns, so that a burst of other load on the machine
+        # does not land on one side only; the better run of each is kept.
+        for _ in range(TABLE_REPEATS):
+            for key, run in runs.items():
+                if run is None:
+                    continue
+                r = run(n)
+                if isinstance(r, Result):
+                    if not isinstance(row[key], Result) or r.mean < row[key].mean:
+                        row[key] = r
+                elif row[key] is None:
+                    row[key] = r
         rows[n] = row
         for key, r in row.items():
             if isinstance(r, str):
@@ -218,12 +233,14 @@ def main():
         best["love"] = largest_within(lambda n: sides.love(n, SEARCH_RUN), {n: rows[n]["love"] for n in SIZES},
                                       time.monotonic() + SEARCH_BUDGET)
     if best:
-        def show(key):
-            if key not in best:
-                return "-"
-            n, why = best[key]
-            return "%s (%s)" % (n if n is not None else "none", why)
-        print("max N within 16.7 ms: ours window %s | LÖVE window %s" % (show("ours"), show("love")))
+        def largest(key):
+            return best[key][0] if key in best and best[key][0] is not None else None
+        ours_n, peer_n = largest("ours"), largest("love")
+        ratio = "%.2f" % (ours_n / peer_n) if ours_n and peer_n else "-"
+        print("%8s | %15s | %14s | %15s | %17s | %16s" % ("max N", ours_n or "-", peer_n or "-", ratio, "-", "-"))
+        for key, label in (("ours", "ours window"), ("love", "LÖVE window")):
+            if key in best:
+                print("max N is the largest N within 16.7 ms a frame; %s: %s" % (label, best[key][1]))
     for note in notes:
         print("note: " + note)
     print("bunnymark: %.0f s" % (time.monotonic() - started))

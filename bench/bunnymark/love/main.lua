@@ -99,6 +99,27 @@ function love.update(dt)
     end
 end
 
+-- The usual main loop less its 1 ms sleep after every frame, the peer's
+-- counterpart of our runner's --uncapped: frames run back to back.
+function love.run()
+    if love.load then love.load(love.arg.parseGameArguments(arg), arg) end
+    love.timer.step()
+    return function()
+        love.event.pump()
+        for name, a, b, c, d, e, f in love.event.poll() do
+            if name == "quit" then return a or 0 end
+            love.handlers[name](a, b, c, d, e, f)
+        end
+        love.update(love.timer.step())
+        if love.graphics.isActive() then
+            love.graphics.origin()
+            love.graphics.clear(love.graphics.getBackgroundColor())
+            love.draw()
+            love.graphics.present()
+        end
+    end
+end
+
 function love.draw()
     if batched then
         for i = 1, count do batch:set(i, bx[i], by[i]) end
