@@ -2,7 +2,9 @@
 // (bouncing under gravity), drawn by the platform renderer. Prints the mean
 // and median milliseconds per frame, split into moving and drawing, for a
 // few values of N. Headless (software renderer) by default; --window draws
-// into a window (whatever accelerated renderer SDL picks, OpenGL on X11).
+// into a window (whatever accelerated renderer SDL picks, OpenGL on X11;
+// QN_RENDER_COMPOSE=gpu|cpu|auto chooses where its frames are drawn).
+// HOT=1 keeps every sprite at one spot (the drawing without cache misses).
 //   sprite_stress [--window] [--nearest] [--frames F] [N ...]
 #include <SDL.h>
 
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
             counts.push_back(std::atoi(argv[i]));
     }
     if (counts.empty()) counts = {1000, 10000, 50000};
+    const bool hot = std::getenv("HOT") != nullptr;
 
     std::unique_ptr<View> view =
         window ? View::createWindow("sprite stress", 1136, 640) : View::createHeadless(1136, 640);
@@ -96,7 +99,9 @@ int main(int argc, char** argv) {
     if (nearest) texture->setFilter(Texture::Filter::Nearest);
 
     std::printf("sprite stress, %s (%s), 1136x640, %d frames each\n", window ? "window" : "headless",
-                info.name ? info.name : "?", frames);
+                window && renderer.drawsInMemory() ? "drawn on the CPU, shown as one texture"
+                                                   : (info.name ? info.name : "?"),
+                frames);
     for (int n : counts) {
         director.reset();
         RefPtr<Scene> scene = make<Scene>();
@@ -108,7 +113,8 @@ int main(int argc, char** argv) {
         bunnies.reserve(n);
         for (int i = 0; i < n; ++i) {
             RefPtr<Sprite> s = Sprite::create(texture);
-            Bunny b{s.get(), ux(rng), uy(rng), uv(rng), uv(rng)};
+            Bunny b{s.get(), hot ? 100.f : ux(rng), hot ? 100.f : uy(rng), hot ? 0.f : uv(rng),
+                    hot ? 0.f : uv(rng)};
             s->setPosition(b.x, b.y);
             layer->addChild(s);
             bunnies.push_back(b);
@@ -120,7 +126,7 @@ int main(int argc, char** argv) {
             for (auto& b : bunnies) {
                 b.x += b.vx;
                 b.y += b.vy;
-                b.vy -= 0.5f;
+                if (!hot) b.vy -= 0.5f;
                 if (b.x < 0 || b.x > 1136) b.vx = -b.vx;
                 if (b.y < 0) {
                     b.y = 0;

@@ -451,3 +451,42 @@ TEST_F(AtlasTest, BadAtlasesAddNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window whose frames are drawn on the CPU (the way a window on software
+// OpenGL is drawn): what is drawn lands in the memory surface, and a resized
+// window gets a surface of its new size, with textures made ready again.
+TEST(ComposedWindow, DrawsInMemoryAndFollowsTheWindowSize) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    std::unique_ptr<View> view = View::createWindow("composed", 568, 320, Renderer::Compose::Cpu);
+    ASSERT_NE(view, nullptr) << SDL_GetError();
+    Renderer& r = view->renderer();
+    EXPECT_FALSE(r.isHeadless());
+    EXPECT_TRUE(r.drawsInMemory());
+
+    RefPtr<Sprite> s = Sprite::create(Texture::create(quadrantImage(40, 20)));
+    s->setPosition(568, 320);  // the middle of the design area
+    s->setScale(4);
+    auto colourAt = [&](int x, int y) {
+        SDL_Rect rect{x, y, 1, 1};
+        Uint32 px = 0;
+        SDL_RenderReadPixels(r.sdl(), &rect, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+        return px & 0xFFFFFFu;
+    };
+    for (Size size : {Size(568, 320), Size(1136, 640)}) {
+        SDL_SetWindowSize(r.window(), static_cast<int>(size.width), static_cast<int>(size.height));
+        r.beginFrame();
+        s->visit(r, RenderState{});
+        r.endFrame();
+        EXPECT_EQ(r.outputSize(), size);
+        // The top-left quarter of the sprite, a quarter of the way in.
+        const int x = static_cast<int>(size.width / 2 - size.width * 40 / 1136);
+        const int y = static_cast<int>(size.height / 2 - size.height * 20 / 640);
+        EXPECT_EQ(colourAt(x, y), 0xFF0000u) << size.width;
+    }
+    view.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/base/Log.h"
 #include "platform/render/SoftwareRaster.h"
@@ -67,14 +68,24 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     batchTexture_ = nullptr;
-    g_liveRenderers.erase(std::remove(g_liveRenderers.begin(), g_liveRenderers.end(), serial_),
-                          g_liveRenderers.end());
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    dropSurfaceRenderer();
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (presenter_) SDL_DestroyRenderer(presenter_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool Renderer::initHeadless(int width, int height) {
+void Renderer::dropSurfaceRenderer() {
+    g_liveRenderers.erase(std::remove(g_liveRenderers.begin(), g_liveRenderers.end(), serial_),
+                          g_liveRenderers.end());
+    serial_ = 0;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
+
+bool Renderer::makeSurfaceRenderer(int width, int height) {
+    dropSurfaceRenderer();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         log("renderer: cannot make a %dx%d surface: %s", width, height, SDL_GetError());
@@ -85,11 +96,33 @@ bool Renderer::initHeadless(int width, int height) {
         log("renderer: no software renderer: %s", SDL_GetError());
         return false;
     }
+    return true;
+}
+
+bool Renderer::initHeadless(int width, int height) {
+    if (!makeSurfaceRenderer(width, height)) return false;
     computeFit();
     return true;
 }
 
-bool Renderer::initWindow(const std::string& title, int width, int height) {
+namespace {
+// True when the renderer draws through OpenGL that the CPU rasterises.
+bool onSoftwareGL(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+    if (!name) return false;
+    const char* n = reinterpret_cast<const char*>(name);
+    return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") ||
+           std::strstr(n, "Software Rasterizer") || std::strstr(n, "SWR");
+}
+}  // namespace
+
+bool Renderer::initWindow(const std::string& title, int width, int height, Compose compose) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -98,13 +131,41 @@ bool Renderer::initWindow(const std::string& title, int width, int height) {
     }
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    adopt(r);
-    if (!renderer_) {
+    if (!r) {
         log("renderer: no renderer for the window: %s", SDL_GetError());
         return false;
     }
+    if (compose == Compose::Cpu || (compose == Compose::Auto && onSoftwareGL(r))) {
+        // The frame is drawn on the CPU as headless and shown as one texture.
+        presenter_ = r;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(presenter_, &w, &h);
+        if (!makeSurfaceRenderer(std::max(w, 1), std::max(h, 1))) return false;
+    } else {
+        adopt(r);
+    }
     computeFit();
     return true;
+}
+
+void Renderer::present() {
+    if (!presenter_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    if (!frame_) {
+        frame_ = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   surface_->w, surface_->h);
+        if (!frame_) {
+            log("renderer: cannot make a %dx%d frame texture: %s", surface_->w, surface_->h, SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(frame_, nullptr, surface_->pixels, surface_->pitch);
+    SDL_RenderCopy(presenter_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(presenter_);
 }
 
 Size Renderer::outputSize() const {
@@ -130,6 +191,21 @@ void Renderer::computeFit() {
 }
 
 void Renderer::beginFrame() {
+    if (presenter_) {
+        // The window changed size: a surface of the new size (and a new
+        // software renderer, whose texture copies are made afresh).
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(presenter_, &w, &h);
+        if (w > 0 && h > 0 && (w != surface_->w || h != surface_->h)) {
+            batchTexture_ = nullptr;
+            vertexCount_ = 0;
+            indices_.clear();
+            quadsOnly_ = true;
+            if (frame_) SDL_DestroyTexture(frame_);
+            frame_ = nullptr;
+            makeSurfaceRenderer(w, h);
+        }
+    }
     computeFit();
     current_ = RenderStats();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -146,7 +222,7 @@ void Renderer::endFrame() {
     flush();
     last_ = current_;
     flushScreenshots();
-    if (window_) SDL_RenderPresent(renderer_);
+    if (window_) present();
 }
 
 void Renderer::startBatch(Texture* texture, BlendMode blend) {

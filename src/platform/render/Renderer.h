@@ -6,6 +6,8 @@
 // consecutive triangles that share a texture and blend mode into one
 // SDL_RenderGeometry call. In a window the renderer is accelerated where the
 // system allows; headless it is SDL's software renderer on a memory surface.
+// A window whose OpenGL is itself a CPU rasteriser is drawn like headless and
+// shown as one texture (see Compose).
 //
 // The batch is kept in output pixels, in buffers that live from frame to
 // frame, so a warm frame allocates nothing. Quads, the common case, are
@@ -16,7 +18,7 @@
 // Textures are uploaded on the first flush that draws them, once per
 // renderer; the copy is freed with the texture, or with the renderer.
 //
-// Headless, batches of quads of one colour each (what sprites and colour
+// In memory (headless), batches of quads of one colour each (what sprites and colour
 // layers make) are drawn by our own quad rasteriser straight into the
 // output surface (SoftwareRaster.h), which is faster than SDL's software
 // renderer and draws turned and scaled quads exactly; other triangles, and
@@ -64,9 +66,18 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Where a window's frames are drawn: by SDL's renderer for the window
+    // (the GPU), or on the CPU as headless and shown as one texture. Auto
+    // takes the CPU when the window's OpenGL is itself rasterised in
+    // software (llvmpipe and the like), where our quad drawing is the faster.
+    enum class Compose { Auto, Gpu, Cpu };
+
     bool initHeadless(int width, int height);
-    bool initWindow(const std::string& title, int width, int height);
-    bool isHeadless() const { return surface_ != nullptr; }
+    bool initWindow(const std::string& title, int width, int height, Compose compose = Compose::Auto);
+    bool isHeadless() const { return window_ == nullptr; }
+    // True when frames are drawn on the CPU into a memory surface (headless,
+    // or a window composed on the CPU).
+    bool drawsInMemory() const { return surface_ != nullptr; }
 
     void setDesignSize(Size s) { design_ = s; }
     Size designSize() const { return design_; }
@@ -136,6 +147,10 @@ class Renderer {
   private:
     void computeFit();
     void adopt(SDL_Renderer* r);
+    // The software renderer on a memory surface of this size, replacing any.
+    bool makeSurfaceRenderer(int width, int height);
+    void dropSurfaceRenderer();
+    void present();
     SDL_Texture* gpuTexture(Texture* t);
     void startBatch(Texture* texture, BlendMode blend);
     // Draws the batch with the quad rasteriser when it can; false otherwise.
@@ -148,7 +163,11 @@ class Renderer {
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // what everything is drawn with
+    // A window composed on the CPU: the window's own renderer, and the
+    // texture each frame is copied into to be shown.
+    SDL_Renderer* presenter_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
     uint64_t serial_ = 0;  // tells this renderer's texture copies from others'
     Size design_{1136, 640};
     float scale_ = 1;

@@ -91,14 +91,6 @@ inline __m128i blendFour(__m128i s, __m128i d, const Lanes& l) {
 }
 #endif
 
-// One row of a quad: `n` pixels from `d`, texel coordinates in 16.16 fixed
-// point starting at (u, v) and stepping by (du, dv) a pixel.
-struct Span {
-    uint32_t* d;
-    int n;
-    int32_t u, v, du, dv;
-};
-
 // a + (b - a) * f / 256 on each channel, f in 0..256.
 inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t f) {
     const uint32_t g = 256 - f;
@@ -107,12 +99,40 @@ inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t f) {
     return rb | ag;
 }
 
+// One quad, set up: its rows, and where its texture coordinates start and
+// how they step.
+struct Quad {
+    int j0, j1;    // rows [j0, j1)
+    int ui0, ui1;  // columns of its bounding box, clipped
+    bool upright;  // edges along the axes: every row spans [ui0, ui1)
+    // For other quads: the parameters s and t along the edges, affine in
+    // the pixel position; the row's span is where both lie in [0, 1].
+    double s00, t00, dsdx, dsdy, dtdx, dtdy;
+    // Texture coordinates (texels, 16.16 fixed point) at the centre of pixel
+    // (ui0, j0), and their steps by a pixel and by a row.
+    int64_t u, v, duRow, dvRow;
+    int32_t du, dv;
+    uint32_t colour;  // ARGB
+    Tint tint;
+};
+
+// Where on a row a parameter that grows by `slope` a pixel from `at0` (its
+// value at x = 0) lies within [0, 1]: narrows [lo, hi].
+void narrow(double at0, double slope, double& lo, double& hi) {
+    if (std::fabs(slope) < 1e-12) {
+        if (at0 < -1e-9 || at0 > 1 + 1e-9) hi = lo - 1;
+        return;
+    }
+    double a = -at0 / slope, b = (1 - at0) / slope;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a);
+    hi = std::min(hi, b);
+}
+
 template <BlendMode kMode, bool kTinted, bool kTextured, bool kLinear>
-void drawSpan(const Span& sp, const Source& src, uint32_t colour, const Tint& tint) {
-    uint32_t* d = sp.d;
-    int n = sp.n;
-    int32_t u = sp.u, v = sp.v;
+void paint(const Target& t, const Source& src, const Quad& q) {
     const int maxX = src.width - 1, maxY = src.height - 1;
+    const uint32_t colour = q.colour;
     auto texel = [&](int32_t uu, int32_t vv) -> uint32_t {
         if (!kTextured) return colour;
         if (kLinear) {
@@ -130,57 +150,83 @@ void drawSpan(const Span& sp, const Source& src, uint32_t colour, const Tint& ti
         const int x = std::clamp(uu >> 16, 0, maxX), y = std::clamp(vv >> 16, 0, maxY);
         return src.pixels[static_cast<size_t>(y) * src.width + x];
     };
+    const int32_t du = q.du, dv = q.dv;
 #if defined(__SSE2__)
-    const Lanes lanes(tint);
-    // A whole texel row read in order (the upright, unscaled case): plain loads.
-    const bool straight = kTextured && !kLinear && sp.du == 65536 && sp.dv == 0 && (u >> 16) >= 0 &&
-                          (u >> 16) + n - 1 <= maxX && (v >> 16) >= 0 && (v >> 16) <= maxY;
-    const uint32_t* row =
-        straight ? src.pixels + static_cast<size_t>(v >> 16) * src.width + (u >> 16) : nullptr;
+    const Lanes lanes(q.tint);
     const __m128i solid = _mm_set1_epi32(static_cast<int>(colour));
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u)), zero = _mm_setzero_si128();
-    for (; n >= 4; n -= 4, d += 4) {
-        __m128i s;
-        if (!kTextured) {
-            s = solid;
-        } else if (straight) {
-            s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
-            row += 4;
-        } else {
-            const uint32_t t0 = texel(u, v), t1 = texel(u + sp.du, v + sp.dv),
-                           t2 = texel(u + 2 * sp.du, v + 2 * sp.dv), t3 = texel(u + 3 * sp.du, v + 3 * sp.dv);
-            s = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1),
-                              static_cast<int>(t0));
-        }
-        u += 4 * sp.du;
-        v += 4 * sp.dv;
-        __m128i* dp = reinterpret_cast<__m128i*>(d);
-        if (kMode == BlendMode::Normal && !kTinted) {
-            // Sprites are mostly wholly opaque or wholly clear texels: those
-            // need no arithmetic.
-            const int alphas = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(s, alphaMask), alphaMask));
-            if ((alphas & 0x8888) == 0x8888) {
-                _mm_storeu_si128(dp, s);
-                continue;
-            }
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(s, alphaMask), zero)) == 0xFFFF) continue;
-        }
-        _mm_storeu_si128(dp, blendFour<kMode, kTinted>(s, _mm_loadu_si128(dp), lanes));
-    }
 #endif
-    for (; n > 0; --n, ++d, u += sp.du, v += sp.dv) *d = blendOne<kMode, kTinted>(texel(u, v), *d, tint);
+    for (int j = q.j0; j < q.j1; ++j) {
+        int i0 = q.ui0, i1 = q.ui1;
+        if (!q.upright) {
+            const double y = j + 0.5;
+            double lo = -1e30, hi = 1e30;
+            narrow(q.s00 + y * q.dsdy, q.dsdx, lo, hi);
+            narrow(q.t00 + y * q.dtdy, q.dtdx, lo, hi);
+            if (lo > hi) continue;
+            i0 = std::max(t.clipX0, static_cast<int>(std::ceil(lo - 0.5)));
+            i1 = std::min(t.clipX1, static_cast<int>(std::ceil(hi - 0.5)));
+        }
+        if (i0 >= i1) continue;
+        uint32_t* d = t.pixels + static_cast<size_t>(j) * t.stride + i0;
+        int n = i1 - i0;
+        int32_t u = static_cast<int32_t>(q.u + (j - q.j0) * q.duRow + static_cast<int64_t>(i0 - q.ui0) * du);
+        int32_t v = static_cast<int32_t>(q.v + (j - q.j0) * q.dvRow + static_cast<int64_t>(i0 - q.ui0) * dv);
+#if defined(__SSE2__)
+        // Rows lie far apart in memory: ask for the pixels two rows on early.
+        if (j + 2 < q.j1) {
+            const char* ahead = reinterpret_cast<const char*>(d + 2 * t.stride);
+            for (int b = 0; b < 4 * n; b += 64) _mm_prefetch(ahead + b, _MM_HINT_T0);
+            _mm_prefetch(ahead + 4 * (n - 1), _MM_HINT_T0);
+        }
+        // A texel row read in order (upright, unscaled): plain loads.
+        const bool straight = kTextured && !kLinear && du == 65536 && dv == 0 && (u >> 16) >= 0 &&
+                              (u >> 16) + n - 1 <= maxX && (v >> 16) >= 0 && (v >> 16) <= maxY;
+        const uint32_t* row =
+            straight ? src.pixels + static_cast<size_t>(v >> 16) * src.width + (u >> 16) : nullptr;
+        for (; n >= 4; n -= 4, d += 4) {
+            __m128i s;
+            if (!kTextured) {
+                s = solid;
+            } else if (straight) {
+                s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+                row += 4;
+            } else {
+                const uint32_t t0 = texel(u, v), t1 = texel(u + du, v + dv),
+                               t2 = texel(u + 2 * du, v + 2 * dv), t3 = texel(u + 3 * du, v + 3 * dv);
+                s = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1),
+                                  static_cast<int>(t0));
+            }
+            u += 4 * du;
+            v += 4 * dv;
+            __m128i* dp = reinterpret_cast<__m128i*>(d);
+            if (kMode == BlendMode::Normal && !kTinted) {
+                // Sprites are mostly wholly opaque or wholly clear texels:
+                // those need no arithmetic.
+                const __m128i a = _mm_and_si128(s, alphaMask);
+                if ((_mm_movemask_epi8(_mm_cmpeq_epi8(a, alphaMask)) & 0x8888) == 0x8888) {
+                    _mm_storeu_si128(dp, s);
+                    continue;
+                }
+                if (_mm_movemask_epi8(_mm_cmpeq_epi8(a, zero)) == 0xFFFF) continue;
+            }
+            _mm_storeu_si128(dp, blendFour<kMode, kTinted>(s, _mm_loadu_si128(dp), lanes));
+        }
+#endif
+        for (; n > 0; --n, ++d, u += du, v += dv) *d = blendOne<kMode, kTinted>(texel(u, v), *d, q.tint);
+    }
 }
 
-using SpanFn = void (*)(const Span&, const Source&, uint32_t, const Tint&);
+using PaintFn = void (*)(const Target&, const Source&, const Quad&);
 
 template <BlendMode kMode>
-SpanFn pick(bool tinted, bool textured, bool linear) {
-    if (!textured) return tinted ? drawSpan<kMode, true, false, false> : drawSpan<kMode, false, false, false>;
-    if (linear) return tinted ? drawSpan<kMode, true, true, true> : drawSpan<kMode, false, true, true>;
-    return tinted ? drawSpan<kMode, true, true, false> : drawSpan<kMode, false, true, false>;
+PaintFn pick(bool tinted, bool textured, bool linear) {
+    if (!textured) return tinted ? paint<kMode, true, false, false> : paint<kMode, false, false, false>;
+    if (linear) return tinted ? paint<kMode, true, true, true> : paint<kMode, false, true, true>;
+    return tinted ? paint<kMode, true, true, false> : paint<kMode, false, true, false>;
 }
 
-SpanFn pickSpan(BlendMode mode, bool tinted, bool textured, bool linear) {
+PaintFn pickPaint(BlendMode mode, bool tinted, bool textured, bool linear) {
     switch (mode) {
         case BlendMode::Additive:
             return pick<BlendMode::Additive>(tinted, textured, linear);
@@ -204,19 +250,6 @@ bool sameColour(const Color4B& a, const Color4B& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-// Where on a row a parameter that grows by `slope` a pixel from `at0` (its
-// value at x = 0) lies within [0, 1]: narrows [lo, hi].
-void narrow(double at0, double slope, double& lo, double& hi) {
-    if (std::fabs(slope) < 1e-12) {
-        if (at0 < -1e-9 || at0 > 1 + 1e-9) hi = lo - 1;
-        return;
-    }
-    double a = -at0 / slope, b = (1 - at0) / slope;
-    if (a > b) std::swap(a, b);
-    lo = std::max(lo, a);
-    hi = std::min(hi, b);
-}
-
 constexpr double kFixed = 65536.0;
 // A 1/1024 texel nudge, so a pixel centre that falls on a texel edge by the
 // arithmetic picks the texel it lies in exactly, not its neighbour.
@@ -236,70 +269,39 @@ void drawQuad(const Target& t, const Source& src, BlendMode mode, const Vertex* 
         minX = std::min(minX, p[k].pos.x), maxX = std::max(maxX, p[k].pos.x);
         minY = std::min(minY, p[k].pos.y), maxY = std::max(maxY, p[k].pos.y);
     }
+    Quad q;
     // Pixels whose centre lies inside: [min, max) on each axis.
-    const int j0 = std::max(t.clipY0, static_cast<int>(std::ceil(minY - 0.5f)));
-    const int j1 = std::min(t.clipY1, static_cast<int>(std::ceil(maxY - 0.5f)));
-    if (j0 >= j1) return;
-    const bool upright = (e1y == 0 && e2x == 0) || (e1x == 0 && e2y == 0);
+    q.j0 = std::max(t.clipY0, static_cast<int>(std::ceil(minY - 0.5f)));
+    q.j1 = std::min(t.clipY1, static_cast<int>(std::ceil(maxY - 0.5f)));
+    q.ui0 = std::max(t.clipX0, static_cast<int>(std::ceil(minX - 0.5f)));
+    q.ui1 = std::min(t.clipX1, static_cast<int>(std::ceil(maxX - 0.5f)));
+    if (q.j0 >= q.j1 || q.ui0 >= q.ui1) return;
+    q.upright = (e1y == 0 && e2x == 0) || (e1x == 0 && e2y == 0);
 
     // s and t of a point, and so the texture coordinates, are affine in it.
-    const double dsdx = e2y / det, dsdy = -e2x / det, dtdx = -e1y / det, dtdy = e1x / det;
-    const double s00 = -x0 * dsdx - y0 * dsdy, t00 = -x0 * dtdx - y0 * dtdy;  // at (0, 0)
+    q.dsdx = e2y / det, q.dsdy = -e2x / det, q.dtdx = -e1y / det, q.dtdy = e1x / det;
+    q.s00 = -x0 * q.dsdx - y0 * q.dsdy, q.t00 = -x0 * q.dtdx - y0 * q.dtdy;  // at (0, 0)
     const bool textured = src.pixels != nullptr;
     const double w = textured ? src.width : 1, h = textured ? src.height : 1;
     const double us = (p[1].uv.x - p[0].uv.x) * w, ut = (p[3].uv.x - p[0].uv.x) * w, u0 = p[0].uv.x * w;
     const double vs = (p[1].uv.y - p[0].uv.y) * h, vt = (p[3].uv.y - p[0].uv.y) * h, v0 = p[0].uv.y * h;
-    const double dudx = dsdx * us + dtdx * ut, dvdx = dsdx * vs + dtdx * vt;
-    const int32_t du = static_cast<int32_t>(std::lround(dudx * kFixed));
-    const int32_t dv = static_cast<int32_t>(std::lround(dvdx * kFixed));
+    const double dudx = q.dsdx * us + q.dtdx * ut, dvdx = q.dsdx * vs + q.dtdx * vt;
+    const double dudy = q.dsdy * us + q.dtdy * ut, dvdy = q.dsdy * vs + q.dtdy * vt;
+    q.du = static_cast<int32_t>(std::lround(dudx * kFixed));
+    q.dv = static_cast<int32_t>(std::lround(dvdx * kFixed));
+    q.duRow = std::llround(dudy * kFixed);
+    q.dvRow = std::llround(dvdy * kFixed);
+    const double xr = q.ui0 + 0.5, yr = q.j0 + 0.5;
+    const double sr = q.s00 + xr * q.dsdx + yr * q.dsdy, tr = q.t00 + xr * q.dtdx + yr * q.dtdy;
+    q.u = static_cast<int64_t>(std::floor((u0 + sr * us + tr * ut + kNudge) * kFixed));
+    q.v = static_cast<int64_t>(std::floor((v0 + sr * vs + tr * vt + kNudge) * kFixed));
 
-    Tint tint;
-    tint.r = c.r, tint.g = c.g, tint.b = c.b, tint.a = c.a;
+    q.tint.r = c.r, q.tint.g = c.g, q.tint.b = c.b, q.tint.a = c.a;
+    q.colour = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
+               static_cast<uint32_t>(c.g) << 8 | c.b;
     const bool tinted = textured && !(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
-    const uint32_t colour = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
-                            static_cast<uint32_t>(c.g) << 8 | c.b;
-    const double dudy = dsdy * us + dtdy * ut, dvdy = dsdy * vs + dtdy * vt;
     const bool linear = textured && src.linear && !oneToOne(dudx, dvdx, dudy, dvdy);
-    const SpanFn span = pickSpan(mode, tinted, textured, linear);
-
-    const int ui0 = std::max(t.clipX0, static_cast<int>(std::ceil(minX - 0.5f)));
-    const int ui1 = std::min(t.clipX1, static_cast<int>(std::ceil(maxX - 0.5f)));
-    // Texture coordinates at the centre of pixel (ui0, j0), then stepped in
-    // fixed point: by a row, and by a pixel along it.
-    const double xr = ui0 + 0.5, yr = j0 + 0.5;
-    const double sr = s00 + xr * dsdx + yr * dsdy, tr = t00 + xr * dtdx + yr * dtdy;
-    const int64_t uRef = static_cast<int64_t>(std::floor((u0 + sr * us + tr * ut + kNudge) * kFixed));
-    const int64_t vRef = static_cast<int64_t>(std::floor((v0 + sr * vs + tr * vt + kNudge) * kFixed));
-    const int64_t duRow = std::llround(dudy * kFixed), dvRow = std::llround(dvdy * kFixed);
-    for (int j = j0; j < j1; ++j) {
-        int i0 = ui0, i1 = ui1;
-        if (!upright) {
-            const double y = j + 0.5;
-            double lo = -1e30, hi = 1e30;
-            narrow(s00 + y * dsdy, dsdx, lo, hi);
-            narrow(t00 + y * dtdy, dtdx, lo, hi);
-            if (lo > hi) continue;
-            i0 = std::max(t.clipX0, static_cast<int>(std::ceil(lo - 0.5)));
-            i1 = std::min(t.clipX1, static_cast<int>(std::ceil(hi - 0.5)));
-        }
-        if (i0 >= i1) continue;
-        Span sp;
-        sp.d = t.pixels + static_cast<size_t>(j) * t.stride + i0;
-        sp.n = i1 - i0;
-        sp.u = static_cast<int32_t>(uRef + (j - j0) * duRow + static_cast<int64_t>(i0 - ui0) * du);
-        sp.v = static_cast<int32_t>(vRef + (j - j0) * dvRow + static_cast<int64_t>(i0 - ui0) * dv);
-        sp.du = du;
-        sp.dv = dv;
-#if defined(__SSE2__)
-        // Rows lie far apart in memory: ask for the next one's pixels early.
-        if (j + 2 < j1) {
-            const char* ahead = reinterpret_cast<const char*>(sp.d + 2 * t.stride);
-            for (int b = 0; b < 4 * sp.n; b += 64) _mm_prefetch(ahead + b, _MM_HINT_T0);
-            _mm_prefetch(ahead + 4 * (sp.n - 1), _MM_HINT_T0);
-        }
-#endif
-        span(sp, src, colour, tint);
-    }
+    pickPaint(mode, tinted, textured, linear)(t, src, q);
 }
 
 }  // namespace

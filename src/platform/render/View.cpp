@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
@@ -18,12 +21,25 @@ void setViewPreference(const ViewPreference& p) {
 }
 
 std::unique_ptr<View> View::createWindow(const std::string& title, int width, int height) {
+    return createWindow(title, width, height, g_preference.compose);
+}
+
+std::unique_ptr<View> View::createWindow(const std::string& title, int width, int height,
+                                         Renderer::Compose compose) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log("view: no display: %s", SDL_GetError());
         return nullptr;
     }
+    if (const char* e = std::getenv("QN_RENDER_COMPOSE")) {
+        if (!std::strcmp(e, "gpu"))
+            compose = Renderer::Compose::Gpu;
+        else if (!std::strcmp(e, "cpu"))
+            compose = Renderer::Compose::Cpu;
+        else if (!std::strcmp(e, "auto"))
+            compose = Renderer::Compose::Auto;
+    }
     std::unique_ptr<View> v(new View());
-    if (!v->renderer_.initWindow(title, width, height)) return nullptr;
+    if (!v->renderer_.initWindow(title, width, height, compose)) return nullptr;
     return v;
 }
 

@@ -15,6 +15,9 @@ struct ViewPreference {
     bool headless = false;
     int width = 1136;  // window size in pixels; 0: fill the screen
     int height = 640;
+    // Where a window's frames are drawn (see Renderer::Compose); the
+    // environment variable QN_RENDER_COMPOSE=gpu|cpu|auto overrides it.
+    Renderer::Compose compose = Renderer::Compose::Auto;
 };
 void setViewPreference(const ViewPreference& p);
 
@@ -23,8 +26,10 @@ class View {
     // The view the preference asks for, titled; a window falls back to
     // headless when no display is available.
     static std::unique_ptr<View> create(const std::string& title);
-    // A window of the given pixel size; false when no display is available.
+    // A window of the given pixel size; null when no display is available.
     static std::unique_ptr<View> createWindow(const std::string& title, int width, int height);
+    static std::unique_ptr<View> createWindow(const std::string& title, int width, int height,
+                                              Renderer::Compose compose);
     static std::unique_ptr<View> createHeadless(int width, int height);
 
     Renderer& renderer() { return renderer_; }
