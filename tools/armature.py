@@ -370,9 +370,9 @@ def read_document(path):
     """The document in `path`, JSON or CBOR (told apart as the runtime does)."""
     with open(path, "rb") as f:
         data = f.read()
-    if data.lstrip(b" \t\r\n")[:1] == b"{":
+    if data.lstrip(b" \t\r\n")[:1] == b"{" or data.startswith(b"\xef\xbb\xbf"):
         try:
-            return json.loads(data.decode("utf-8"))
+            return json.loads(data.decode("utf-8-sig"))
         except (UnicodeDecodeError, ValueError) as e:
             raise ValueError("not valid JSON (%s)" % e)
     if not data.strip():
@@ -407,7 +407,11 @@ def main(argv=None):
         return 1
     if args.check:
         return 0
-    data = cbor_encode(doc)
+    try:
+        data = cbor_encode(doc)
+    except (ValueError, TypeError) as e:
+        print("%s: %s" % (args.input, e), file=sys.stderr)
+        return 1
     with open(args.output, "wb") as f:
         f.write(data)
     return 0

@@ -411,7 +411,9 @@ TEST_F(ArmatureTest, NameComesFromTheDocumentElseTheFileAndPurgeKeepsLivingArmat
     ASSERT_TRUE(m.addArmatureFileInfo(writeFixture("declared.csb", kTimingDoc)));
     EXPECT_TRUE(m.hasArmatureData("timing"));
     EXPECT_FALSE(m.hasArmatureData("declared"));
-    ASSERT_TRUE(m.addArmatureFileInfo(writeFixture("nameless.csb", R"({"bones":[{"name":"a"}]})")));
+    ASSERT_TRUE(
+        m.addArmatureFileInfo(writeFixture("nameless.csb", "\xEF\xBB\xBF\n {\"bones\":[{\"name\":\"a\"}]}")))
+        << "JSON after a byte-order mark and white space";
     EXPECT_TRUE(m.hasArmatureData("nameless"));
 
     RefPtr<Armature> a = Armature::create("timing");

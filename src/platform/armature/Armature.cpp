@@ -31,7 +31,7 @@ float mix(float a, float b, float w) {
 }
 
 uint8_t mix(uint8_t a, uint8_t b, float w) {
-    return static_cast<uint8_t>(std::lround(a + (b - a) * w));
+    return static_cast<uint8_t>(a + (b - a) * w + 0.5f);  // never negative: rounds to nearest
 }
 
 BonePose mix(const BonePose& a, const BonePose& b, float w) {

@@ -435,7 +435,8 @@ RefPtr<ArmatureData> parseArmatureData(const std::string& bytes, const std::stri
                                        std::string& error) {
     error.clear();
     try {
-        size_t first = 0;
+        // JSON text may open with a byte-order mark, which the parser skips too.
+        size_t first = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
         while (first < bytes.size() &&
                (bytes[first] == ' ' || bytes[first] == '\t' || bytes[first] == '\r' || bytes[first] == '\n'))
             ++first;
@@ -477,8 +478,8 @@ RefPtr<ArmatureData> parseArmatureData(const std::string& bytes, const std::stri
         }
         return a;
     } catch (const std::exception& e) {
-        // Only a document too large for memory gets here.
-        error = std::string("too large to read (") + e.what() + ")";
+        // Running out of memory, or a value the decoder could not hold.
+        error = std::string("cannot be read (") + e.what() + ")";
         return nullptr;
     }
 }
