@@ -479,7 +479,8 @@ const char* const kPoseDoc = R"({
                   { "frame": 20, "rotation": 180 } ],
         "arm": [ { "frame": 0, "display": 1, "opacity": 0 }, { "frame": 10, "opacity": 200, "scaleX": 2 },
                  { "frame": 15, "display": 0, "opacity": 200, "scaleX": 2 } ] } },
-    { "name": "still", "duration": 10, "blend": 10 }
+    { "name": "still", "duration": 10, "blend": 10 },
+    { "name": "blip", "duration": 2, "blend": 10 }
   ]
 })";
 
@@ -539,6 +540,15 @@ TEST_F(ArmatureTest, KeyFramesPoseTheHierarchy) {
     a->getAnimation()->play("turn", 0);  // no blend asked
     EXPECT_NEAR(arm->getPose().scaleX, 1, 1e-3);
     EXPECT_EQ(arm->getDisplay()->getOpacity(), 0);
+
+    // A blend longer than its movement still finishes after the movement completed.
+    frames(20);
+    a->getAnimation()->play("blip");
+    frames(5);
+    EXPECT_TRUE(a->getAnimation()->isComplete());
+    EXPECT_NEAR(root->getPose().rotation, 90, 1e-3);
+    frames(5);
+    EXPECT_NEAR(root->getPose().rotation, 0, 1e-3);
 }
 
 TEST_F(ArmatureTest, AddedDisplaysAndForcedChanges) {

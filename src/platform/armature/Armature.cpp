@@ -239,8 +239,17 @@ void ArmatureAnimation::passEventsUpTo(float frame) {
 }
 
 void ArmatureAnimation::advance(float dt) {
-    if (!movement_ || !playing_ || paused_) return;
+    if (!movement_ || paused_) return;
     const float step = dt * 60.0f * speed_;
+    if (!playing_) {
+        // A movement shorter than its blend completes before the blend
+        // does; the blend still finishes, on the last frame's pose.
+        if (complete_ && blendElapsed_ < blendFrames_) {
+            blendElapsed_ += step;
+            poseBones(false);
+        }
+        return;
+    }
     const float duration = static_cast<float>(movement_->duration);
     const size_t firstNew = frameEvents_.size();
     blendElapsed_ += step;
@@ -263,7 +272,7 @@ void ArmatureAnimation::advance(float dt) {
         movementEvents_.push_back({MovementEventType::LoopComplete, movement_});
         wrapped = true;
         nextEvent_ = 0;
-        t -= duration;
+        t = std::max(0.0f, t - duration);
         if (++passes == kMaxPassesPerUpdate) t = std::fmod(t, duration);
     }
     // Every frame event of this update reports where the playhead ended up.
