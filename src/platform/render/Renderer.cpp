@@ -96,6 +96,7 @@ bool Renderer::makeSurfaceRenderer(int width, int height) {
         log("renderer: no software renderer: %s", SDL_GetError());
         return false;
     }
+    streamQuads_ = raster::helperThreads() > 0;
     return true;
 }
 
@@ -234,8 +235,10 @@ void Renderer::startBatch(Texture* texture, BlendMode blend) {
 void Renderer::growVertices(size_t need) {
     size_t cap = std::max<size_t>(vertexCapacity_ * 2, 1024);
     while (cap < need) cap *= 2;
-    std::unique_ptr<Vertex[]> grown(new Vertex[cap]);
-    std::copy(vertices_.get(), vertices_.get() + vertexCount_, grown.get());
+    std::unique_ptr<Vertex[], AlignedFree> grown(
+        static_cast<Vertex*>(::operator new[](cap * sizeof(Vertex), std::align_val_t(64))));
+    if (vertexCount_)
+        std::memcpy(static_cast<void*>(grown.get()), vertices_.get(), vertexCount_ * sizeof(Vertex));
     vertices_ = std::move(grown);
     vertexCapacity_ = cap;
 }
@@ -348,6 +351,9 @@ bool Renderer::drawBatchInSoftware() {
     }
     // What SDL holds queued (the clear, earlier triangles) lands first.
     SDL_RenderFlush(renderer_);
+#if defined(__SSE2__)
+    if (streamQuads_) _mm_sfence();  // the streamed quads are visible to the helpers
+#endif
     raster::drawQuads(out, src, batchBlend_, vertices_.get(), quads);
     ++current_.drawCalls;
     current_.vertices += static_cast<int>(vertexCount_);

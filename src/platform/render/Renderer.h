@@ -28,8 +28,14 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -114,6 +120,22 @@ class Renderer {
         current_.quads += count;
         return v;
     }
+    // One quad built by the caller, appended as appendQuads describes.
+    void appendQuad(Texture* texture, BlendMode blend, const Vertex (&quad)[4]) {
+        Vertex* v = appendQuads(texture, blend, 1);
+#if defined(__SSE2__)
+        if (streamQuads_) {
+            // Straight to memory: the batch is read by the helper threads of
+            // the in-memory drawing, and ordinary stores to lines they read
+            // last frame would wait on those cores, stalling the walk.
+            const __m128i* from = reinterpret_cast<const __m128i*>(quad);
+            __m128i* to = reinterpret_cast<__m128i*>(v);
+            for (int i = 0; i < 5; ++i) _mm_stream_si128(to + i, _mm_loadu_si128(from + i));
+            return;
+        }
+#endif
+        std::memcpy(static_cast<void*>(v), quad, sizeof quad);
+    }
     // Triangles in design coordinates; indices refer to `vertices`.
     void drawTriangles(Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount);
@@ -123,8 +145,12 @@ class Renderer {
     void flush();
 
     // The figures of the last finished frame, and of the one being drawn.
-    const RenderStats& frameStats() const { return last_; }
-    const RenderStats& currentStats() const { return current_; }
+    const RenderStats& frameStats() const {
+        return last_;
+    }
+    const RenderStats& currentStats() const {
+        return current_;
+    }
 
     // Window coordinates (SDL window points) to design coordinates.
     Vec2 windowToDesign(Vec2 windowPoint) const;
@@ -132,7 +158,9 @@ class Renderer {
     // Writes what is drawn so far as a PNG.
     bool savePNG(const std::string& path);
     // Writes the frame being drawn to `path` when it ends, before it is shown.
-    void requestScreenshot(const std::string& path) { pendingShots_.push_back(path); }
+    void requestScreenshot(const std::string& path) {
+        pendingShots_.push_back(path);
+    }
     // Writes requests no frame has served (nothing was drawn) from what the
     // output holds now.
     void flushScreenshots();
@@ -141,8 +169,12 @@ class Renderer {
     // (destroying a renderer frees its textures with it).
     static void releaseGpuCopy(uint64_t owner, SDL_Texture* copy);
 
-    SDL_Renderer* sdl() const { return renderer_; }
-    SDL_Window* window() const { return window_; }
+    SDL_Renderer* sdl() const {
+        return renderer_;
+    }
+    SDL_Window* window() const {
+        return window_;
+    }
 
   private:
     void computeFit();
@@ -178,7 +210,12 @@ class Renderer {
     // The batch: one texture and blend mode, vertices in output pixels.
     RefPtr<Texture> batchTexture_;
     BlendMode batchBlend_ = BlendMode::Normal;
-    std::unique_ptr<Vertex[]> vertices_;
+    // 64-byte aligned, so quads (80 bytes) start on 16-byte boundaries.
+    struct AlignedFree {
+        void operator()(Vertex* p) const { ::operator delete[](p, std::align_val_t(64)); }
+    };
+    std::unique_ptr<Vertex[], AlignedFree> vertices_;
+    bool streamQuads_ = false;
     size_t vertexCount_ = 0, vertexCapacity_ = 0;
     // While the batch holds only quads it uses the shared quad indices;
     // other triangles give it an index list of its own.

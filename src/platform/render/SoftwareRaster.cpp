@@ -1,7 +1,13 @@
 #include "platform/render/SoftwareRaster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -258,12 +264,6 @@ constexpr double kNudge = 1.0 / 1024;
 void drawQuad(const Target& t, const Source& src, BlendMode mode, const Vertex* p) {
     const Color4B c = p[0].color;
     if (c.a == 0 && mode != BlendMode::None) return;
-    const double x0 = p[0].pos.x, y0 = p[0].pos.y;
-    const double e1x = p[1].pos.x - x0, e1y = p[1].pos.y - y0;  // s runs along e1
-    const double e2x = p[3].pos.x - x0, e2y = p[3].pos.y - y0;  // t along e2
-    const double det = e1x * e2y - e1y * e2x;
-    if (!(std::fabs(det) > 1e-9)) return;  // no area (or not a number)
-
     float minX = p[0].pos.x, maxX = minX, minY = p[0].pos.y, maxY = minY;
     for (int k = 1; k < 4; ++k) {
         minX = std::min(minX, p[k].pos.x), maxX = std::max(maxX, p[k].pos.x);
@@ -273,9 +273,16 @@ void drawQuad(const Target& t, const Source& src, BlendMode mode, const Vertex* 
     // Pixels whose centre lies inside: [min, max) on each axis.
     q.j0 = std::max(t.clipY0, static_cast<int>(std::ceil(minY - 0.5f)));
     q.j1 = std::min(t.clipY1, static_cast<int>(std::ceil(maxY - 0.5f)));
+    if (q.j0 >= q.j1) return;
     q.ui0 = std::max(t.clipX0, static_cast<int>(std::ceil(minX - 0.5f)));
     q.ui1 = std::min(t.clipX1, static_cast<int>(std::ceil(maxX - 0.5f)));
-    if (q.j0 >= q.j1 || q.ui0 >= q.ui1) return;
+    if (q.ui0 >= q.ui1) return;
+
+    const double x0 = p[0].pos.x, y0 = p[0].pos.y;
+    const double e1x = p[1].pos.x - x0, e1y = p[1].pos.y - y0;  // s runs along e1
+    const double e2x = p[3].pos.x - x0, e2y = p[3].pos.y - y0;  // t along e2
+    const double det = e1x * e2y - e1y * e2x;
+    if (!(std::fabs(det) > 1e-9)) return;  // no area (or not a number)
     q.upright = (e1y == 0 && e2x == 0) || (e1x == 0 && e2y == 0);
 
     // s and t of a point, and so the texture coordinates, are affine in it.
@@ -314,10 +321,131 @@ bool uniformColours(const Vertex* v, size_t quads) {
     return true;
 }
 
+namespace {
+
+void drawAll(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
+             size_t quads) {
+    for (size_t q = 0; q < quads; ++q) drawQuad(target, source, blend, vertices + 4 * q);
+}
+
+// Helper threads for big batches. The output is cut into bands of rows;
+// every band gets every quad, in order, clipped to the band, so bands are
+// independent and the picture is the one a single thread draws. The caller
+// takes bands too and returns when all are done: nothing outlives the call.
+class BandPool {
+  public:
+    static BandPool& instance() {
+        static BandPool pool;
+        return pool;
+    }
+
+    size_t threads() const { return workers_.size() + 1; }
+
+    void draw(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
+              size_t quads, int bands) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            job_ = Job{target, source, blend, vertices, quads, bands};
+            next_.store(0, std::memory_order_relaxed);
+            left_ = bands;
+            ++generation_;
+        }
+        wake_.notify_all();
+        work();
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return left_ == 0; });
+    }
+
+    ~BandPool() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& w : workers_) w.join();
+    }
+
+  private:
+    struct Job {
+        Target target;
+        Source source;
+        BlendMode blend = BlendMode::Normal;
+        const Vertex* vertices = nullptr;
+        size_t quads = 0;
+        int bands = 0;
+    };
+
+    BandPool() {
+        const unsigned hw = std::thread::hardware_concurrency();
+        unsigned helpers = std::min(hw > 1 ? hw - 1 : 0u, 7u);
+        if (const char* e = std::getenv("QN_RENDER_THREADS")) helpers = std::max(1, std::atoi(e)) - 1;
+        for (unsigned i = 0; i < helpers; ++i) workers_.emplace_back([this] { run(); });
+    }
+
+    void run() {
+        uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+                if (stopping_) return;
+                seen = generation_;
+            }
+            work();
+        }
+    }
+
+    // Takes bands until none are left.
+    void work() {
+        const Job& j = job_;
+        const int rows = j.target.clipY1 - j.target.clipY0;
+        for (;;) {
+            const int b = next_.fetch_add(1, std::memory_order_relaxed);
+            if (b >= j.bands) return;
+            Target band = j.target;
+            band.clipY0 = j.target.clipY0 + static_cast<int>(static_cast<int64_t>(rows) * b / j.bands);
+            band.clipY1 = j.target.clipY0 + static_cast<int>(static_cast<int64_t>(rows) * (b + 1) / j.bands);
+            drawAll(band, j.source, j.blend, j.vertices, j.quads);
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (--left_ == 0) done_.notify_all();
+        }
+    }
+
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    Job job_;
+    std::atomic<int> next_{0};
+    int left_ = 0;
+    uint64_t generation_ = 0;
+    bool stopping_ = false;
+};
+
+// Batches smaller than this are drawn by the calling thread alone: handing
+// them out would cost more than it saves.
+constexpr size_t kQuadsWorthSharing = 128;
+
+}  // namespace
+
 void drawQuads(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
                size_t quads) {
     if (target.clipX0 >= target.clipX1 || target.clipY0 >= target.clipY1) return;
-    for (size_t q = 0; q < quads; ++q) drawQuad(target, source, blend, vertices + 4 * q);
+    const int rows = target.clipY1 - target.clipY0;
+    if (quads >= kQuadsWorthSharing && rows >= 64) {
+        BandPool& pool = BandPool::instance();
+        if (pool.threads() > 1) {
+            // More bands than threads, so a crowded band (sprites gather at
+            // the bottom, say) does not hold the rest up; each at least 8 rows.
+            const int bands = std::min(rows / 8, static_cast<int>(pool.threads()) * 4);
+            pool.draw(target, source, blend, vertices, quads, bands);
+            return;
+        }
+    }
+    drawAll(target, source, blend, vertices, quads);
+}
+
+int helperThreads() {
+    return static_cast<int>(BandPool::instance().threads()) - 1;
 }
 
 }  // namespace platform::raster

@@ -40,7 +40,12 @@ bool uniformColours(const Vertex* vertices, size_t quads);
 
 // Draws `quads` quads, 4 vertices each, in output pixels, each the image of a
 // rectangle under an affine map (vertices in order around it), in order.
+// A big batch is shared out by bands of rows among a few helper threads,
+// which touch nothing but the target's pixels and are done when this
+// returns.
 void drawQuads(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
                size_t quads);
+// How many helper threads big batches are shared with (0: none).
+int helperThreads();
 
 }  // namespace platform::raster

@@ -302,15 +302,23 @@ void Node::removeTouchListener(TouchListener* listener) {
 
 void Node::visit(Renderer& renderer, const RenderState& parent) {
     if (!visible_) return;
+    // Both states are built from the same values rather than one copied
+    // from the other just after its bytes were written one by one (a copy
+    // that stalls until every earlier store, the renderer's batch included,
+    // has landed).
+    const Affine transform = parent.transform * nodeToParentTransform();
+    const uint8_t opacity = static_cast<uint8_t>(opacity_ * parent.opacity / 255);
+    const Color3B color(static_cast<uint8_t>(color_.r * parent.color.r / 255),
+                        static_cast<uint8_t>(color_.g * parent.color.g / 255),
+                        static_cast<uint8_t>(color_.b * parent.color.b / 255));
     RenderState state;
-    state.transform = parent.transform * nodeToParentTransform();
-    state.opacity = static_cast<uint8_t>(opacity_ * parent.opacity / 255);
-    state.color = Color3B(static_cast<uint8_t>(color_.r * parent.color.r / 255),
-                          static_cast<uint8_t>(color_.g * parent.color.g / 255),
-                          static_cast<uint8_t>(color_.b * parent.color.b / 255));
-    RenderState forChildren = state;
-    if (!cascadeOpacity_) forChildren.opacity = 255;
-    if (!cascadeColor_) forChildren.color = Color3B();
+    state.transform = transform;
+    state.opacity = opacity;
+    state.color = color;
+    RenderState forChildren;
+    forChildren.transform = transform;
+    forChildren.opacity = cascadeOpacity_ ? opacity : 255;
+    forChildren.color = cascadeColor_ ? color : Color3B();
 
     tidyChildren();
     Walk walk(*this);

@@ -146,17 +146,18 @@ void Sprite::draw(Renderer& renderer, const RenderState& state) {
     const float maxY = std::max(std::max(py[0], py[1]), std::max(py[2], py[3]));
     if (renderer.outside(minX, minY, maxX, maxY)) return;
     const Color4B c(state.color.r, state.color.g, state.color.b, state.opacity);
-    Vertex* v = renderer.appendQuads(texture_.get(), blend_, 1);
     // SDL's software renderer takes an upright quad listed from its top left
     // for a plain blit, which cannot turn the image: a turned frame is listed
     // from another corner, so it is drawn as the triangles it is.
     const int first = rotated_ ? 1 : 0;
+    Vertex quad[4];
     for (int i = 0; i < 4; ++i) {
         const int k = (first + i) & 3;
-        v[i].pos = {px[k], py[k]};
-        v[i].color = c;
-        v[i].uv = uv_[k];
+        quad[i].pos = {px[k], py[k]};
+        quad[i].color = c;
+        quad[i].uv = uv_[k];
     }
+    renderer.appendQuad(texture_.get(), blend_, quad);
 }
 
 }  // namespace platform
