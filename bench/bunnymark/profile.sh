@@ -5,11 +5,13 @@
 #     `perf stat` of the CPU time of every thread over the same seconds the
 #     game measures, so that the main thread's and the GL driver's rasteriser
 #     threads' milliseconds per frame can be told apart;
-#   - ours: `perf record` of the main thread with call stacks.
+#   - ours: `perf record` of the main thread with call stacks, sorted into
+#     the parts of a frame by profile-summary.py.
 #
 #   bench/bunnymark/profile.sh [BUILD_DIR] [BUNNIES] [OUT_DIR]
 #   (defaults: build, 10000, out/bunnymark-profile)
 #
+# QN_RENDER_COMPOSE=gpu in the environment profiles our GL-drawn window.
 # Needs perf (Debian: linux-perf) and xvfb-run. Afterwards:
 #   perf report -i OUT_DIR/ours-main.data --no-children
 set -euo pipefail
@@ -38,6 +40,7 @@ profile() {
     shift
     "$@" >"$out/$name.out" 2>"$out/$name.err" &
     local pid=$!
+    echo "$pid" >"$out/$name.pid"
     sleep 3
     local args=("${perfargs[@]//@PID@/$pid}")
     perf "${args[@]}" -- sleep 3 >/dev/null 2>&1 || true
@@ -47,22 +50,28 @@ profile() {
     echo "$name: $(grep -h '^bunnymark' "$out/$name.out" || echo 'no figures')"
 }
 
-# thread_ms NAME: CPU milliseconds per measured frame of the main thread and
-# of the rasteriser threads together, from perf stat's per-thread counts.
+# thread_ms NAME: CPU milliseconds per measured frame of the main thread, of
+# the GL driver's rasteriser threads together and of the program's other
+# threads together, from perf stat's per-thread counts.
 thread_ms() {
     local name=$1
-    local frames
+    local frames pid
     frames=$(grep -ho 'frames=[0-9]*' "$out/$name.out" | cut -d= -f2)
+    pid=$(cat "$out/$name.pid")
     [ -n "$frames" ] || return 0
-    awk -v frames="$frames" -v name="$name" '
-        /msec task-clock/ {
+    awk -v frames="$frames" -v name="$name" -v pid="$pid" '
+        /msec task-clock/ && $2 ~ /^[0-9.,]+$/ {
             ms = $2; gsub(",", "", ms)
-            if ($1 ~ /^llvmpipe/) { raster += ms; n++ } else if (!main) { main = ms }
+            if ($1 ~ /^llvmpipe/) { raster += ms; n++ }
+            else if ($1 ~ ("-" pid "$")) { main = ms }
+            else { other += ms; m++ }
         }
         END {
-            printf "%s: CPU ms per frame: main thread %.2f, %d rasteriser threads %.2f together\n",
-                   name, main / frames, n, raster / frames
+            printf "%s: CPU ms per frame: main thread %.2f, %d GL rasteriser threads %.2f together, " \
+                   "%d other threads %.2f together\n", name, main / frames, n, raster / frames, m, other / frames
         }' "$out/$name.threads"
+    awk -v frames="$frames" -v pid="$pid" '/msec task-clock/ && $1 ~ ("-" pid "$") {
+        ms = $2; gsub(",", "", ms); printf "%.3f\n", ms / frames }' "$out/$name.threads" >"$out/$name.main-ms"
 }
 
 runner=("$build/qnrun" --uncapped --frames 100000 --data-dir "$out/data" "$here/game")
@@ -73,4 +82,5 @@ if command -v love >/dev/null; then
     thread_ms love-stat
 fi
 profile ours-main record -q -F 1999 --call-graph dwarf,16384 -t @PID@ -o "$out/ours-main.data" -- "${runner[@]}"
+python3 "$here/profile-summary.py" "$out/ours-main.data" "$(cat "$out/ours-stat.main-ms" 2>/dev/null)"
 echo "profile: $out"

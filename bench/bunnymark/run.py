@@ -103,10 +103,14 @@ class Sides:
         self.window, self.peer = window, peer
         self.data = tempfile.mkdtemp(prefix="bunnymark-data-")
 
-    def ours(self, n, plan, headless=False):
+    def ours(self, n, plan, headless=False, compose=None):
         frames = int(plan["BENCH_WARMUP"]) + int(plan["BENCH_FRAMES"]) + 5
         mode = ["--headless"] if headless else ["--uncapped"]
-        return measure([self.runner] + mode + ["--frames", str(frames), "--data-dir", self.data, GAME], n, plan)
+        # QN_RENDER_COMPOSE picks where a window's frame is drawn; unset, the
+        # runtime chooses (in memory when the GL is a CPU rasteriser).
+        env = {"QN_RENDER_COMPOSE": compose} if compose else None
+        return measure([self.runner] + mode + ["--frames", str(frames), "--data-dir", self.data, GAME], n, plan,
+                       extra_env=env)
 
     def love(self, n, plan, batch=False):
         return measure(["love", PEER], n, plan, extra_env={"BENCH_MODE": "batch" if batch else "draw"})
@@ -187,12 +191,15 @@ def main():
     print("bunnymark: mean ms per frame, wall clock, after warm-up; 1136x640; lower is better")
     if window:
         print("windows on Xvfb, software GL; ours: qnrun --uncapped; LÖVE: love.graphics.draw per bunny, vsync off")
+        print("extra columns: ours with QN_RENDER_COMPOSE=gpu (every sprite through SDL's GL renderer), "
+              "LÖVE with one SpriteBatch")
     print("machine: %d cores, load average %.1f at the start; each cell is the better of %d runs, taken in turns"
           % (os.cpu_count() or 0, os.getloadavg()[0], TABLE_REPEATS))
     runs = {"ours": (lambda n: sides.ours(n, TABLE_RUN)) if window else None,
             "love": (lambda n: sides.love(n, TABLE_RUN)) if peer else None,
-            "batch": (lambda n: sides.love(n, TABLE_RUN, batch=True)) if peer else None,
-            "headless": lambda n: sides.ours(n, TABLE_RUN, headless=True)}
+            "headless": lambda n: sides.ours(n, TABLE_RUN, headless=True),
+            "gl": (lambda n: sides.ours(n, TABLE_RUN, compose="gpu")) if window else None,
+            "batch": (lambda n: sides.love(n, TABLE_RUN, batch=True)) if peer else None}
     rows = {}
     for n in SIZES:
         row = {key: None for key in runs}
@@ -213,8 +220,9 @@ def main():
             if isinstance(r, str):
                 notes.append("N=%d %s: %s" % (n, key, r))
 
-    header = "%8s | %15s | %14s | %15s | %17s | %16s" % ("N", "ours window ms", "LÖVE window ms", "ratio ours/LÖVE",
-                                                        "ours headless ms", "LÖVE batch ms")
+    line = "%8s | %14s | %14s | %15s | %16s || %19s | %16s"
+    header = line % ("N", "ours window ms", "LÖVE window ms", "ratio ours/LÖVE", "ours headless ms",
+                     "ours window, GL ms", "LÖVE batch ms")
     print(header)
     print("-" * len(header))
     for n in SIZES:
@@ -222,8 +230,8 @@ def main():
         ratio = "-"
         if isinstance(row["ours"], Result) and isinstance(row["love"], Result):
             ratio = "%.2f" % (row["ours"].mean / row["love"].mean)
-        print("%8d | %15s | %14s | %15s | %17s | %16s" % (n, cell(row["ours"]), cell(row["love"]), ratio,
-                                                          cell(row["headless"]), cell(row["batch"])))
+        print(line % (n, cell(row["ours"]), cell(row["love"]), ratio, cell(row["headless"]), cell(row["gl"]),
+                      cell(row["batch"])))
 
     best = {}
     if window:
@@ -237,7 +245,7 @@ def main():
             return best[key][0] if key in best and best[key][0] is not None else None
         ours_n, peer_n = largest("ours"), largest("love")
         ratio = "%.2f" % (ours_n / peer_n) if ours_n and peer_n else "-"
-        print("%8s | %15s | %14s | %15s | %17s | %16s" % ("max N", ours_n or "-", peer_n or "-", ratio, "-", "-"))
+        print(line % ("max N", ours_n or "-", peer_n or "-", ratio, "-", "-", "-"))
         for key, label in (("ours", "ours window"), ("love", "LÖVE window")):
             if key in best:
                 print("max N is the largest N within 16.7 ms a frame; %s: %s" % (label, best[key][1]))
