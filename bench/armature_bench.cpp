@@ -57,14 +57,14 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// A 10-bone figure: a spine of three, a head, two arms of two bones and two
+// A 10-bone figure: a trunk of three, a head, two arms of two bones and two
 // legs; every bone shows a 12x24 block from the sprite-frame cache.
 std::string figure() {
     struct B {
         const char* name;
         const char* parent;
         float x, y;
-    } bones[] = {{"hip", "", 0, 40},       {"spine", "hip", 0, 10},   {"chest", "spine", 0, 14},
+    } bones[] = {{"hip", "", 0, 40},       {"torso", "hip", 0, 10},   {"chest", "torso", 0, 14},
                  {"head", "chest", 0, 16}, {"armL", "chest", -8, 12}, {"handL", "armL", 0, -14},
                  {"armR", "chest", 8, 12}, {"handR", "armR", 0, -14}, {"legL", "hip", -5, 0},
                  {"legR", "hip", 5, 0}};
