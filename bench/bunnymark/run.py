@@ -123,15 +123,20 @@ def cell(r):
 def largest_within(run, known, deadline):
     """The largest N whose mean frame time stays within the budget: from the
     table's points, doubling up and halving down to a bracket, then bisection
-    to SEARCH_STEP. Returns (N or None, note)."""
+    to SEARCH_STEP, until the deadline. Returns (N or None, note)."""
     ok = [n for n, r in known.items() if isinstance(r, Result) and r.mean <= BUDGET_MS]
     over = [n for n, r in known.items() if isinstance(r, Result) and r.mean > BUDGET_MS]
     lo = max(ok) if ok else None
     hi = min([n for n in over if lo is None or n > lo], default=None)
 
     def probe(n):
-        r = run(n)
-        return isinstance(r, Result) and r.mean <= BUDGET_MS, r
+        # Like the table, the better of two runs: a run over the budget is
+        # tried once more before N counts as too many.
+        for _ in range(TABLE_REPEATS):
+            r = run(n)
+            if isinstance(r, Result) and r.mean <= BUDGET_MS:
+                return True, r
+        return False, r
 
     while lo is None:
         if time.monotonic() > deadline:
