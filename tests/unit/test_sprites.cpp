@@ -241,6 +241,44 @@ TEST_F(SpriteDrawing, QuadsAndTrianglesMixInOneBatch) {
     EXPECT_TRUE(at(320, 120).near(kGreen)) << at(320, 120);
 }
 
+// A big batch is shared out among threads by bands of rows; the picture must
+// be the one drawn quad by quad. The same sprites are drawn once as one batch
+// and once as batches of one (two textures of the same image, alternating).
+TEST_F(SpriteDrawing, ABigBatchDrawsTheSameAsOneQuadAtATime) {
+    const Image img = makeImage(24, 16, [](int x, int y) {
+        return RGB{x * 10, y * 15, (x + y) % 2 ? 255 : 60};
+    });
+    RefPtr<Texture> a = Texture::create(img), b = Texture::create(img);
+    std::vector<Sprite*> sprites;
+    uint32_t seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    for (int i = 0; i < 1500; ++i) {
+        Sprite* s = add(Sprite::create(a), static_cast<float>(next(1136)), static_cast<float>(next(640)));
+        s->setRotation(static_cast<float>(next(360)));
+        s->setScale(0.5f + next(30) / 10.0f);
+        s->setOpacity(static_cast<uint8_t>(128 + next(128)));
+        if (i % 3 == 0) s->setColor(Color3B(255, static_cast<uint8_t>(next(256)), 90));
+        sprites.push_back(s);
+    }
+    auto frame = [&] {
+        draw();
+        std::vector<Uint32> px(1136 * 640);
+        SDL_RenderReadPixels(renderer().sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 1136 * 4);
+        return px;
+    };
+    const std::vector<Uint32> together = frame();
+    EXPECT_EQ(renderer().frameStats().drawCalls, 1);
+    for (size_t i = 1; i < sprites.size(); i += 2) sprites[i]->setTexture(b);
+    const std::vector<Uint32> apart = frame();
+    EXPECT_EQ(renderer().frameStats().drawCalls, 1500);
+    size_t differ = 0;
+    for (size_t i = 0; i < together.size(); ++i) differ += together[i] != apart[i];
+    EXPECT_EQ(differ, 0u);
+}
+
 TEST_F(SpriteDrawing, SpritesOutsideTheOutputCostNothing) {
     RefPtr<Texture> t = Texture::create(quadrantImage(32, 32));
     for (Vec2 p : {Vec2(-40, 300), Vec2(1180, 300), Vec2(500, -40), Vec2(500, 700)})

@@ -136,7 +136,7 @@ void narrow(double at0, double slope, double& lo, double& hi) {
 }
 
 template <BlendMode kMode, bool kTinted, bool kTextured, bool kLinear>
-void paint(const Target& t, const Source& src, const Quad& q) {
+void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int rowEnd) {
     const int maxX = src.width - 1, maxY = src.height - 1;
     const uint32_t colour = q.colour;
     auto texel = [&](int32_t uu, int32_t vv) -> uint32_t {
@@ -162,7 +162,7 @@ void paint(const Target& t, const Source& src, const Quad& q) {
     const __m128i solid = _mm_set1_epi32(static_cast<int>(colour));
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u)), zero = _mm_setzero_si128();
 #endif
-    for (int j = q.j0; j < q.j1; ++j) {
+    for (int j = rowBegin; j < rowEnd; ++j) {
         int i0 = q.ui0, i1 = q.ui1;
         if (!q.upright) {
             const double y = j + 0.5;
@@ -180,7 +180,7 @@ void paint(const Target& t, const Source& src, const Quad& q) {
         int32_t v = static_cast<int32_t>(q.v + (j - q.j0) * q.dvRow + static_cast<int64_t>(i0 - q.ui0) * dv);
 #if defined(__SSE2__)
         // Rows lie far apart in memory: ask for the pixels two rows on early.
-        if (j + 2 < q.j1) {
+        if (j + 2 < rowEnd) {
             const char* ahead = reinterpret_cast<const char*>(d + 2 * t.stride);
             for (int b = 0; b < 4 * n; b += 64) _mm_prefetch(ahead + b, _MM_HINT_T0);
             _mm_prefetch(ahead + 4 * (n - 1), _MM_HINT_T0);
@@ -207,14 +207,24 @@ void paint(const Target& t, const Source& src, const Quad& q) {
             v += 4 * dv;
             __m128i* dp = reinterpret_cast<__m128i*>(d);
             if (kMode == BlendMode::Normal && !kTinted) {
-                // Sprites are mostly wholly opaque or wholly clear texels:
-                // those need no arithmetic.
+                // Sprites are mostly wholly opaque or wholly clear texels,
+                // which need no arithmetic: opaque ones replace the pixel,
+                // clear ones leave it.
                 const __m128i a = _mm_and_si128(s, alphaMask);
-                if ((_mm_movemask_epi8(_mm_cmpeq_epi8(a, alphaMask)) & 0x8888) == 0x8888) {
+                const __m128i opaque = _mm_cmpeq_epi32(a, alphaMask), clear = _mm_cmpeq_epi32(a, zero);
+                const int o = _mm_movemask_ps(_mm_castsi128_ps(opaque));
+                if (o == 0xF) {
                     _mm_storeu_si128(dp, s);
                     continue;
                 }
-                if (_mm_movemask_epi8(_mm_cmpeq_epi8(a, zero)) == 0xFFFF) continue;
+                const int c = _mm_movemask_ps(_mm_castsi128_ps(clear));
+                if (c == 0xF) continue;
+                if ((o | c) == 0xF) {
+                    const __m128i old = _mm_loadu_si128(dp);
+                    _mm_storeu_si128(dp,
+                                     _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, old)));
+                    continue;
+                }
             }
             _mm_storeu_si128(dp, blendFour<kMode, kTinted>(s, _mm_loadu_si128(dp), lanes));
         }
@@ -223,7 +233,7 @@ void paint(const Target& t, const Source& src, const Quad& q) {
     }
 }
 
-using PaintFn = void (*)(const Target&, const Source&, const Quad&);
+using PaintFn = void (*)(const Target&, const Source&, const Quad&, int, int);
 
 template <BlendMode kMode>
 PaintFn pick(bool tinted, bool textured, bool linear) {
@@ -257,32 +267,37 @@ bool sameColour(const Color4B& a, const Color4B& b) {
 }
 
 constexpr double kFixed = 65536.0;
+
+// x in 16.16 fixed point, to the nearest step.
+inline int64_t roundFixed(double x) {
+    return static_cast<int64_t>(std::floor(x * kFixed + 0.5));
+}
 // A 1/1024 texel nudge, so a pixel centre that falls on a texel edge by the
 // arithmetic picks the texel it lies in exactly, not its neighbour.
 constexpr double kNudge = 1.0 / 1024;
 
-void drawQuad(const Target& t, const Source& src, BlendMode mode, const Vertex* p) {
+// Sets a quad up for painting; null when it leaves no pixel to paint.
+PaintFn prepare(const Target& t, const Source& src, BlendMode mode, const Vertex* p, Quad& q) {
     const Color4B c = p[0].color;
-    if (c.a == 0 && mode != BlendMode::None) return;
+    if (c.a == 0 && mode != BlendMode::None) return nullptr;
     float minX = p[0].pos.x, maxX = minX, minY = p[0].pos.y, maxY = minY;
     for (int k = 1; k < 4; ++k) {
         minX = std::min(minX, p[k].pos.x), maxX = std::max(maxX, p[k].pos.x);
         minY = std::min(minY, p[k].pos.y), maxY = std::max(maxY, p[k].pos.y);
     }
-    Quad q;
     // Pixels whose centre lies inside: [min, max) on each axis.
     q.j0 = std::max(t.clipY0, static_cast<int>(std::ceil(minY - 0.5f)));
     q.j1 = std::min(t.clipY1, static_cast<int>(std::ceil(maxY - 0.5f)));
-    if (q.j0 >= q.j1) return;
+    if (q.j0 >= q.j1) return nullptr;
     q.ui0 = std::max(t.clipX0, static_cast<int>(std::ceil(minX - 0.5f)));
     q.ui1 = std::min(t.clipX1, static_cast<int>(std::ceil(maxX - 0.5f)));
-    if (q.ui0 >= q.ui1) return;
+    if (q.ui0 >= q.ui1) return nullptr;
 
     const double x0 = p[0].pos.x, y0 = p[0].pos.y;
     const double e1x = p[1].pos.x - x0, e1y = p[1].pos.y - y0;  // s runs along e1
     const double e2x = p[3].pos.x - x0, e2y = p[3].pos.y - y0;  // t along e2
     const double det = e1x * e2y - e1y * e2x;
-    if (!(std::fabs(det) > 1e-9)) return;  // no area (or not a number)
+    if (!(std::fabs(det) > 1e-9)) return nullptr;  // no area (or not a number)
     q.upright = (e1y == 0 && e2x == 0) || (e1x == 0 && e2y == 0);
 
     // s and t of a point, and so the texture coordinates, are affine in it.
@@ -294,10 +309,10 @@ void drawQuad(const Target& t, const Source& src, BlendMode mode, const Vertex* 
     const double vs = (p[1].uv.y - p[0].uv.y) * h, vt = (p[3].uv.y - p[0].uv.y) * h, v0 = p[0].uv.y * h;
     const double dudx = q.dsdx * us + q.dtdx * ut, dvdx = q.dsdx * vs + q.dtdx * vt;
     const double dudy = q.dsdy * us + q.dtdy * ut, dvdy = q.dsdy * vs + q.dtdy * vt;
-    q.du = static_cast<int32_t>(std::lround(dudx * kFixed));
-    q.dv = static_cast<int32_t>(std::lround(dvdx * kFixed));
-    q.duRow = std::llround(dudy * kFixed);
-    q.dvRow = std::llround(dvdy * kFixed);
+    q.du = static_cast<int32_t>(roundFixed(dudx));
+    q.dv = static_cast<int32_t>(roundFixed(dvdx));
+    q.duRow = roundFixed(dudy);
+    q.dvRow = roundFixed(dvdy);
     const double xr = q.ui0 + 0.5, yr = q.j0 + 0.5;
     const double sr = q.s00 + xr * q.dsdx + yr * q.dsdy, tr = q.t00 + xr * q.dtdx + yr * q.dtdy;
     q.u = static_cast<int64_t>(std::floor((u0 + sr * us + tr * ut + kNudge) * kFixed));
@@ -308,7 +323,7 @@ void drawQuad(const Target& t, const Source& src, BlendMode mode, const Vertex* 
                static_cast<uint32_t>(c.g) << 8 | c.b;
     const bool tinted = textured && !(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
     const bool linear = textured && src.linear && !oneToOne(dudx, dvdx, dudy, dvdy);
-    pickPaint(mode, tinted, textured, linear)(t, src, q);
+    return pickPaint(mode, tinted, textured, linear);
 }
 
 }  // namespace
@@ -325,13 +340,20 @@ namespace {
 
 void drawAll(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
              size_t quads) {
-    for (size_t q = 0; q < quads; ++q) drawQuad(target, source, blend, vertices + 4 * q);
+    Quad q;
+    for (size_t i = 0; i < quads; ++i)
+        if (PaintFn paint = prepare(target, source, blend, vertices + 4 * i, q))
+            paint(target, source, q, q.j0, q.j1);
 }
 
-// Helper threads for big batches. The output is cut into bands of rows;
-// every band gets every quad, in order, clipped to the band, so bands are
-// independent and the picture is the one a single thread draws. The caller
-// takes bands too and returns when all are done: nothing outlives the call.
+// Helper threads for big batches, in two steps. First the quads are set up,
+// a run of them at a time by whichever thread is free. Then the output is cut
+// into bands of rows, each thread always taking the same bands (so the rows
+// stay in its cache from frame to frame); a band gets every quad that reaches
+// it, in order, so bands are independent and the picture is the one a single
+// thread paints. The caller works too and returns when all is done: nothing
+// outlives the call. The set-up quads are kept from batch to batch, so a warm
+// frame allocates nothing.
 class BandPool {
   public:
     static BandPool& instance() {
@@ -339,21 +361,23 @@ class BandPool {
         return pool;
     }
 
-    size_t threads() const { return workers_.size() + 1; }
+    int threads() const { return static_cast<int>(workers_.size()) + 1; }
 
     void draw(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
-              size_t quads, int bands) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            job_ = Job{target, source, blend, vertices, quads, bands};
-            next_.store(0, std::memory_order_relaxed);
-            left_ = bands;
-            ++generation_;
+              size_t quads) {
+        if (prepared_.size() < quads) {
+            prepared_.resize(quads);
+            paints_.resize(quads);
+            rows_.resize(quads);
         }
-        wake_.notify_all();
-        work();
-        std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [&] { return left_ == 0; });
+        const int rows = target.clipY1 - target.clipY0;
+        job_ = Job{target, source, blend, vertices, quads,
+                   // Several bands a thread, spread down the output, so a crowded
+                   // part (sprites gathered at the bottom) is shared; each at
+                   // least 8 rows.
+                   std::max(1, std::min(rows / 8, threads() * 4))};
+        run(Step::Prepare);
+        run(Step::Paint);
     }
 
     ~BandPool() {
@@ -366,6 +390,7 @@ class BandPool {
     }
 
   private:
+    enum class Step { Prepare, Paint };
     struct Job {
         Target target;
         Source source;
@@ -374,15 +399,32 @@ class BandPool {
         size_t quads = 0;
         int bands = 0;
     };
+    static constexpr size_t kRun = 256;  // quads set up at a time
 
     BandPool() {
         const unsigned hw = std::thread::hardware_concurrency();
         unsigned helpers = std::min(hw > 1 ? hw - 1 : 0u, 7u);
         if (const char* e = std::getenv("QN_RENDER_THREADS")) helpers = std::max(1, std::atoi(e)) - 1;
-        for (unsigned i = 0; i < helpers; ++i) workers_.emplace_back([this] { run(); });
+        for (unsigned i = 0; i < helpers; ++i)
+            workers_.emplace_back([this, i] { serve(static_cast<int>(i) + 1); });
     }
 
-    void run() {
+    // One step on every thread, the caller being thread 0.
+    void run(Step step) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            step_ = step;
+            next_.store(0, std::memory_order_relaxed);
+            left_ = threads();
+            ++generation_;
+        }
+        wake_.notify_all();
+        work(0);
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return left_ == 0; });
+    }
+
+    void serve(int index) {
         uint64_t seen = 0;
         for (;;) {
             {
@@ -391,31 +433,52 @@ class BandPool {
                 if (stopping_) return;
                 seen = generation_;
             }
-            work();
+            work(index);
         }
     }
 
-    // Takes bands until none are left.
-    void work() {
+    void work(int index) {
         const Job& j = job_;
-        const int rows = j.target.clipY1 - j.target.clipY0;
-        for (;;) {
-            const int b = next_.fetch_add(1, std::memory_order_relaxed);
-            if (b >= j.bands) return;
-            Target band = j.target;
-            band.clipY0 = j.target.clipY0 + static_cast<int>(static_cast<int64_t>(rows) * b / j.bands);
-            band.clipY1 = j.target.clipY0 + static_cast<int>(static_cast<int64_t>(rows) * (b + 1) / j.bands);
-            drawAll(band, j.source, j.blend, j.vertices, j.quads);
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (--left_ == 0) done_.notify_all();
+        if (step_ == Step::Prepare) {
+            for (;;) {
+                const size_t first = next_.fetch_add(kRun, std::memory_order_relaxed);
+                if (first >= j.quads) break;
+                const size_t last = std::min(j.quads, first + kRun);
+                for (size_t i = first; i < last; ++i) {
+                    paints_[i] = prepare(j.target, j.source, j.blend, j.vertices + 4 * i, prepared_[i]);
+                    rows_[i] = paints_[i] ? Rows{prepared_[i].j0, prepared_[i].j1} : Rows{0, 0};
+                }
+            }
+        } else {
+            const int rows = j.target.clipY1 - j.target.clipY0;
+            for (int b = index; b < j.bands; b += threads()) {
+                const int y0 = j.target.clipY0 + static_cast<int>(static_cast<int64_t>(rows) * b / j.bands);
+                const int y1 =
+                    j.target.clipY0 + static_cast<int>(static_cast<int64_t>(rows) * (b + 1) / j.bands);
+                for (size_t i = 0; i < j.quads; ++i) {
+                    const int from = std::max(rows_[i].j0, y0), to = std::min(rows_[i].j1, y1);
+                    if (from < to) paints_[i](j.target, j.source, prepared_[i], from, to);
+                }
+            }
         }
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (--left_ == 0) done_.notify_all();
     }
 
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     Job job_;
-    std::atomic<int> next_{0};
+    Step step_ = Step::Prepare;
+    std::vector<Quad> prepared_;
+    std::vector<PaintFn> paints_;
+    // The rows of each quad, apart, so a band looks its quads up in little
+    // memory.
+    struct Rows {
+        int j0, j1;
+    };
+    std::vector<Rows> rows_;
+    std::atomic<size_t> next_{0};
     int left_ = 0;
     uint64_t generation_ = 0;
     bool stopping_ = false;
@@ -430,14 +493,10 @@ constexpr size_t kQuadsWorthSharing = 128;
 void drawQuads(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
                size_t quads) {
     if (target.clipX0 >= target.clipX1 || target.clipY0 >= target.clipY1) return;
-    const int rows = target.clipY1 - target.clipY0;
-    if (quads >= kQuadsWorthSharing && rows >= 64) {
+    if (quads >= kQuadsWorthSharing && target.clipY1 - target.clipY0 >= 64) {
         BandPool& pool = BandPool::instance();
         if (pool.threads() > 1) {
-            // More bands than threads, so a crowded band (sprites gather at
-            // the bottom, say) does not hold the rest up; each at least 8 rows.
-            const int bands = std::min(rows / 8, static_cast<int>(pool.threads()) * 4);
-            pool.draw(target, source, blend, vertices, quads, bands);
+            pool.draw(target, source, blend, vertices, quads);
             return;
         }
     }
@@ -445,7 +504,7 @@ void drawQuads(const Target& target, const Source& source, BlendMode blend, cons
 }
 
 int helperThreads() {
-    return static_cast<int>(BandPool::instance().threads()) - 1;
+    return BandPool::instance().threads() - 1;
 }
 
 }  // namespace platform::raster
