@@ -198,8 +198,9 @@ def main():
         print("windows on Xvfb, software GL; ours: qnrun --uncapped; LÖVE: love.graphics.draw per bunny, vsync off")
         print("extra columns: ours with QN_RENDER_COMPOSE=gpu (every sprite through SDL's GL renderer), "
               "LÖVE with one SpriteBatch")
+    start_load = os.getloadavg()[0]
     print("machine: %d cores, load average %.1f at the start; each cell is the better of %d runs, taken in turns"
-          % (os.cpu_count() or 0, os.getloadavg()[0], TABLE_REPEATS))
+          % (os.cpu_count() or 0, start_load, TABLE_REPEATS))
     runs = {"ours": (lambda n: sides.ours(n, TABLE_RUN)) if window else None,
             "love": (lambda n: sides.love(n, TABLE_RUN)) if peer else None,
             "headless": lambda n: sides.ours(n, TABLE_RUN, headless=True),
@@ -254,6 +255,10 @@ def main():
         for key, label in (("ours", "ours window"), ("love", "LÖVE window")):
             if key in best:
                 print("max N is the largest N within 16.7 ms a frame; %s: %s" % (label, best[key][1]))
+    end_load = os.getloadavg()[0]
+    if max(start_load, end_load) > 2:
+        notes.append("load average %.1f at the start, %.1f at the end: other work shared the cores (the GL "
+                     "rasteriser uses all of them), so the figures carry that noise" % (start_load, end_load))
     for note in notes:
         print("note: " + note)
     print("bunnymark: %.0f s" % (time.monotonic() - started))
