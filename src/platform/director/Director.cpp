@@ -6,6 +6,11 @@
 
 namespace platform {
 
+Director::Director() {
+    // The first entry, so actions step before every scheduled update.
+    scheduler_.schedule("actions", nullptr, [this](float dt) { actions_.update(dt); });
+}
+
 Director& Director::instance() {
     static Director d;
     return d;
@@ -127,6 +132,8 @@ void Director::reset() {
         s->cleanup();
     }
     known.clear();
+    // Nodes outside every scene may still have actions.
+    actions_.removeAllActions();
     touches_.invalidateOrder();
     scheduler_.collect();
     ended_ = false;

@@ -2,7 +2,8 @@
 //
 // A frame (mainLoop) runs: the pending scene switch; the main-thread queue
 // (work posted by other threads and the host's input for this frame); then,
-// unless paused, the scheduler with the frame's delta times the time scale;
+// unless paused, the scheduler with the frame's delta times the time scale
+// (node actions first, then the scheduled updates);
 // then the running scene is drawn. While the frame loop is stopped (the
 // application is in the background) a frame only drains the queue.
 // Scene changes asked for during a frame take effect at the start of the next.
@@ -22,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/action/ActionManager.h"
 #include "platform/base/MainQueue.h"
 #include "platform/base/Ref.h"
 #include "platform/director/Scheduler.h"
@@ -72,6 +74,8 @@ class Director {
     void mainLoop(float dt);
 
     Scheduler& scheduler() { return scheduler_; }
+    // Stepped by the scheduler before its other entries.
+    ActionManager& actionManager() { return actions_; }
     TouchDispatcher& touchDispatcher() { return touches_; }
     MainQueue& mainQueue() { return queue_; }
 
@@ -80,11 +84,12 @@ class Director {
     void addCachePurger(std::function<void()> purge) { purgers_.push_back(std::move(purge)); }
     void purgeCachedData();
 
-    // Forgets every scene and queued task; for tests and the host's restart.
+    // Forgets every scene, action and queued task; for tests and the host's
+    // restart.
     void reset();
 
   private:
-    Director() = default;
+    Director();
     void setNextScene();
     void drawScene();
 
@@ -111,6 +116,7 @@ class Director {
     bool animating_ = true;
 
     Scheduler scheduler_;
+    ActionManager actions_;
     TouchDispatcher touches_;
     MainQueue queue_;
     std::vector<std::function<void()>> purgers_;

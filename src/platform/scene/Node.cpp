@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/action/ActionManager.h"
 #include "platform/director/Director.h"
 #include "platform/director/Scheduler.h"
 #include "platform/input/TouchDispatcher.h"
@@ -183,11 +184,13 @@ const Affine& Node::nodeToParentTransform() const {
     m.b = -sn * scaleX_;
     m.c = sn * scaleY_;
     m.d = cs * scaleY_;
-    Vec2 anchor = ignoreAnchor_
-                      ? Vec2()
-                      : Vec2(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
-    m.tx = position_.x - (m.a * anchor.x + m.c * anchor.y);
-    m.ty = position_.y - (m.b * anchor.x + m.d * anchor.y);
+    // Scale and rotation happen about the anchor point, which sits at the
+    // position; ignoring it for the position puts the origin there instead,
+    // so the anchor sits at the position plus its offset in the content.
+    const Vec2 anchor(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
+    const Vec2 pivot = ignoreAnchor_ ? position_ + anchor : position_;
+    m.tx = pivot.x - (m.a * anchor.x + m.c * anchor.y);
+    m.ty = pivot.y - (m.b * anchor.x + m.d * anchor.y);
     localDirty_ = false;
     return local_;
 }
@@ -260,6 +263,7 @@ void Node::onExit() {
 
 void Node::cleanup() {
     Director::instance().scheduler().unscheduleAll(this);
+    stopAllActions();
     Walk walk(*this);
     for (size_t i = 0; i < children_.size(); ++i) {
         Node* c = children_[i].get();
@@ -267,6 +271,18 @@ void Node::cleanup() {
         RefPtr<Node> keep(c);
         c->cleanup();
     }
+}
+
+void Node::runAction(RefPtr<Action> action) {
+    Director::instance().actionManager().addAction(std::move(action), this);
+}
+
+void Node::stopAllActions() {
+    Director::instance().actionManager().removeAllActionsFromTarget(this);
+}
+
+size_t Node::getNumberOfRunningActions() const {
+    return Director::instance().actionManager().numberOfRunningActionsInTarget(this);
 }
 
 void Node::scheduleUpdate() {

@@ -31,6 +31,7 @@
 
 namespace platform {
 
+class Action;
 class Renderer;
 class TouchListener;
 
@@ -96,7 +97,7 @@ class Node : public Ref {
         localDirty_ = true;
     }
     // Layers and scenes place their origin at their position, whatever the
-    // anchor point.
+    // anchor point; they still scale and turn about the anchor point.
     void setIgnoreAnchorPointForPosition(bool v) {
         ignoreAnchor_ = v;
         localDirty_ = true;
@@ -147,6 +148,13 @@ class Node : public Ref {
     virtual void onExit();
     // Drops this node's scheduled updates and actions, and its children's.
     virtual void cleanup();
+
+    // ---- actions (see platform/action/Action.h)
+    // Starts the action on this node; it steps while the node is running.
+    void runAction(RefPtr<Action> action);
+    void stopAllActions();
+    // The actions started on this node that have not ended.
+    size_t getNumberOfRunningActions() const;
 
     // Per-frame update, called by the scheduler once scheduleUpdate() ran.
     virtual void update(float dt) {}
@@ -226,15 +234,22 @@ class Node : public Ref {
     int subtreeListeners_ = 0;
 };
 
-// A full-screen container; its origin sits at its position.
+// A full-screen container; its origin (the lower-left corner of its content
+// rect) sits at its position, and it scales and turns about its anchor point,
+// the centre of its content rect unless set.
 class Layer : public Node {
   public:
     Layer();
 };
 
-// A layer filled with one colour.
+// A layer filled with one colour; its colour and opacity are the node's.
+// Without a size it covers the whole screen (the director's win size).
 class LayerColor : public Layer {
   public:
+    static RefPtr<LayerColor> create(const Color4B& color) { return make<LayerColor>(color); }
+    static RefPtr<LayerColor> create(const Color4B& color, float width, float height) {
+        return make<LayerColor>(color, width, height);
+    }
     explicit LayerColor(const Color4B& color);
     LayerColor(const Color4B& color, float width, float height);
     void draw(Renderer& renderer, const RenderState& state) override;
