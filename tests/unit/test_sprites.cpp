@@ -279,6 +279,40 @@ TEST_F(SpriteDrawing, ABigBatchDrawsTheSameAsOneQuadAtATime) {
     EXPECT_EQ(differ, 0u);
 }
 
+// Drawing keeps to SDL's clip rectangle, in a small batch and in a big one
+// shared among threads.
+TEST_F(SpriteDrawing, TheClipRectangleBoundsDrawing) {
+    RefPtr<Texture> white = Texture::create(makeImage(16, 16, [](int, int) { return kWhite; }));
+    Renderer& r = renderer();
+    auto pixel = [&](int x, int y) {
+        SDL_Rect rect{x, y, 1, 1};
+        Uint32 px = 0;
+        SDL_RenderReadPixels(r.sdl(), &rect, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+        return px & 0xFFFFFFu;
+    };
+    for (int count : {1, 400}) {
+        std::vector<RefPtr<Sprite>> sprites;
+        for (int i = 0; i < count; ++i) {
+            sprites.push_back(Sprite::create(white));
+            sprites.back()->setPosition(568, 320);
+            sprites.back()->setScale(80);  // the whole output
+        }
+        r.beginFrame();
+        r.flush();
+        SDL_Rect clip{100, 100, 200, 150};
+        SDL_RenderSetClipRect(r.sdl(), &clip);
+        for (auto& s : sprites) s->visit(r, RenderState{});
+        r.flush();
+        SDL_RenderSetClipRect(r.sdl(), nullptr);
+        r.endFrame();
+        EXPECT_EQ(r.frameStats().drawCalls, 1) << count;
+        EXPECT_EQ(pixel(100, 100), 0xFFFFFFu) << count;
+        EXPECT_EQ(pixel(299, 249), 0xFFFFFFu) << count;
+        for (auto [x, y] : {std::pair{99, 150}, {300, 150}, {150, 99}, {150, 250}})
+            EXPECT_EQ(pixel(x, y), 0u) << count << " sprites, outside the clip at " << x << ", " << y;
+    }
+}
+
 TEST_F(SpriteDrawing, SpritesOutsideTheOutputCostNothing) {
     RefPtr<Texture> t = Texture::create(quadrantImage(32, 32));
     for (Vec2 p : {Vec2(-40, 300), Vec2(1180, 300), Vec2(500, -40), Vec2(500, 700)})
@@ -493,11 +527,14 @@ TEST_F(AtlasTest, BadAtlasesAddNothing) {
 namespace {
 
 // A window whose frames are drawn on the CPU (the way a window on software
-// OpenGL is drawn): what is drawn lands in the memory surface, and a resized
-// window gets a surface of its new size, with textures made ready again.
+// rendering is drawn): what is drawn lands in the memory surface, and a
+// resized window gets a surface of its new size, with textures made ready
+// again.
 TEST(ComposedWindow, DrawsInMemoryAndFollowsTheWindowSize) {
+    // The dummy display has only SDL's software renderer, which draws on the
+    // CPU anyway: the automatic choice composes in memory.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    std::unique_ptr<View> view = View::createWindow("composed", 568, 320, Renderer::Compose::Cpu);
+    std::unique_ptr<View> view = View::createWindow("composed", 568, 320, Renderer::Compose::Auto);
     ASSERT_NE(view, nullptr) << SDL_GetError();
     Renderer& r = view->renderer();
     EXPECT_FALSE(r.isHeadless());

@@ -107,11 +107,13 @@ bool Renderer::initHeadless(int width, int height) {
 }
 
 namespace {
-// True when the renderer draws through OpenGL that the CPU rasterises.
-bool onSoftwareGL(SDL_Renderer* r) {
+// True when the renderer draws on the CPU anyway: SDL's software renderer, or
+// OpenGL that the CPU rasterises.
+bool drawsOnCpu(SDL_Renderer* r) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
-        return false;
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
+    if (std::strcmp(info.name, "software") == 0) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
     using GetString = const unsigned char* (*)(unsigned int);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     if (!getString) return false;
@@ -136,7 +138,7 @@ bool Renderer::initWindow(const std::string& title, int width, int height, Compo
         log("renderer: no renderer for the window: %s", SDL_GetError());
         return false;
     }
-    if (compose == Compose::Cpu || (compose == Compose::Auto && onSoftwareGL(r))) {
+    if (compose == Compose::Cpu || (compose == Compose::Auto && drawsOnCpu(r))) {
         // The frame is drawn on the CPU as headless and shown as one texture.
         presenter_ = r;
         int w = 0, h = 0;

@@ -74,8 +74,9 @@ class Renderer {
 
     // Where a window's frames are drawn: by SDL's renderer for the window
     // (the GPU), or on the CPU as headless and shown as one texture. Auto
-    // takes the CPU when the window's OpenGL is itself rasterised in
-    // software (llvmpipe and the like), where our quad drawing is the faster.
+    // takes the CPU when the window's renderer draws on the CPU anyway (SDL's
+    // software renderer, or OpenGL rasterised in software: llvmpipe and the
+    // like), where our quad drawing is the faster.
     enum class Compose { Auto, Gpu, Cpu };
 
     bool initHeadless(int width, int height);
