@@ -1,0 +1,145 @@
+#include "platform/label/Font.h"
+
+#include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/base/Log.h"
+#include "platform/director/Director.h"
+#include "platform/files/FileSystem.h"
+
+namespace platform {
+
+namespace {
+
+bool ttfReady() {
+    static const bool ready = TTF_WasInit() > 0 || TTF_Init() == 0;
+    return ready;
+}
+
+std::string findDefaultFont() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return "";
+    std::string path;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    if (pattern) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(config, pattern, &result);
+        FcChar8* file = nullptr;
+        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            path = reinterpret_cast<const char*>(file);
+        if (match) FcPatternDestroy(match);
+        FcPatternDestroy(pattern);
+    }
+    FcConfigDestroy(config);
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+    return path;
+}
+
+// A system file read directly (the default font), within the resource cap.
+bool readSystemFile(const std::string& path, std::string& out) {
+    out.clear();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uint64_t>(st.st_size) > kMaxResourceBytes)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    out = std::move(bytes).str();
+    return !out.empty();
+}
+
+}  // namespace
+
+std::string defaultFontPath() {
+    static const std::string path = findDefaultFont();
+    return path;
+}
+
+Font::~Font() {
+    // Closing the face frees the stream over the bytes, which go after it.
+    if (face_) TTF_CloseFont(face_);
+}
+
+FontCache& FontCache::instance() {
+    static FontCache cache;
+    return cache;
+}
+
+FontCache::FontCache() {
+    Director::instance().addCachePurger([this] { purge(); });
+}
+
+std::shared_ptr<const std::string> FontCache::bytesOf(const std::string& name, const std::string& path) {
+    auto it = files_.find(path);
+    if (it != files_.end()) return it->second;
+    std::string bytes;
+    const bool read =
+        name.empty() ? readSystemFile(path, bytes) : FileSystem::instance().readWhole(name, bytes);
+    if (!read) return nullptr;
+    auto shared = std::make_shared<const std::string>(std::move(bytes));
+    files_.emplace(path, shared);
+    return shared;
+}
+
+std::shared_ptr<Font> FontCache::get(const std::string& name, int pixelSize, int outline) {
+    const char* shown = name.empty() ? "(default)" : name.c_str();
+    std::string path;
+    if (name.empty()) {
+        path = defaultFontPath();
+        if (path.empty()) {
+            log("label: no default font found");
+            return nullptr;
+        }
+    } else if (!FileSystem::instance().resolve(name, path)) {
+        log("label: cannot load font '%s'", shown);
+        return nullptr;
+    }
+    if (pixelSize < 1) pixelSize = 1;
+    if (outline < 0) outline = 0;
+    const auto key = std::make_tuple(path, pixelSize, outline);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+
+    if (!ttfReady()) {
+        log("label: cannot load font '%s': %s", shown, TTF_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<const std::string> bytes = bytesOf(name, path);
+    if (!bytes) {
+        log("label: cannot load font '%s': no such file", shown);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    TTF_Font* face = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    if (!face) {
+        log("label: cannot load font '%s': %s", shown, TTF_GetError());
+        // Bytes that are no font are not kept.
+        if (bytes.use_count() <= 2) files_.erase(path);
+        return nullptr;
+    }
+    if (outline > 0) TTF_SetFontOutline(face, outline);
+    std::shared_ptr<Font> font(new Font);
+    font->bytes_ = std::move(bytes);
+    font->face_ = face;
+    font->size_ = pixelSize;
+    font->outline_ = outline;
+    fonts_.emplace(key, font);
+    return font;
+}
+
+void FontCache::purge() {
+    const size_t n = fonts_.size(), files = files_.size();
+    fonts_.clear();
+    files_.clear();
+    log("font cache: %zu fonts from %zu files purged", n, files);
+}
+
+}  // namespace platform

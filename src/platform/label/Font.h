@@ -1,0 +1,70 @@
+// TrueType fonts for labels, opened with SDL_ttf at a pixel size (one point
+// is one pixel) and shared between labels.
+//
+// A font is named by a resource name, read through FileSystem so it stays
+// inside the game folder, or by the empty name for the system's default
+// sans-serif face, which fontconfig finds outside the game folder and which
+// is read directly, and only for that name. A file's bytes are read once and
+// shared by every size and outline width opened from it; SDL_ttf reads the
+// face from those bytes as it needs glyphs, so they stay alive as long as
+// any font made from them. Glyphs are rasterised on demand and kept by
+// SDL_ttf per font.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace platform {
+
+class Font {
+  public:
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    TTF_Font* face() const { return face_; }
+    int pixelSize() const { return size_; }
+    // Outline width in pixels; 0: the glyphs themselves.
+    int outline() const { return outline_; }
+
+  private:
+    friend class FontCache;
+    Font() = default;
+
+    std::shared_ptr<const std::string> bytes_;
+    TTF_Font* face_ = nullptr;
+    int size_ = 0;
+    int outline_ = 0;
+};
+
+class FontCache {
+  public:
+    static FontCache& instance();
+
+    // The font `name` (empty: the default font) at `pixelSize` with glyphs
+    // outlined by `outline` pixels (0: none). Null when the font cannot be
+    // loaded, with one log line naming it.
+    std::shared_ptr<Font> get(const std::string& name, int pixelSize, int outline = 0);
+    // Forgets every font and file; labels keep the ones they use.
+    void purge();
+    size_t count() const { return fonts_.size(); }
+
+  private:
+    FontCache();
+    // The file's bytes (read once); null when it cannot be read.
+    std::shared_ptr<const std::string> bytesOf(const std::string& name, const std::string& path);
+
+    // By path, pixel size and outline width.
+    std::map<std::tuple<std::string, int, int>, std::shared_ptr<Font>> fonts_;
+    std::map<std::string, std::shared_ptr<const std::string>> files_;
+};
+
+// The file of the system's default sans-serif font, found once with
+// fontconfig; empty when it finds none.
+std::string defaultFontPath();
+
+}  // namespace platform
