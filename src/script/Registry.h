@@ -23,6 +23,11 @@ LuaGlueRun LuaGlue_RunTextures();        //  6 image packs and textures
 LuaGlueRun LuaGlue_RunScenes();          //  7 scenes
 LuaGlueRun LuaGlue_RunRenderImages();    //  8 render images
 LuaGlueRun LuaGlue_RunActors();          //  9 actors
+LuaGlueRun LuaGlue_RunGUIWindows();      // 11 GUI windows
+LuaGlueRun LuaGlue_RunGUIAnimations();   // 13 GUI animations
+LuaGlueRun LuaGlue_RunButtons();         // 14 buttons and check buttons
+LuaGlueRun LuaGlue_RunRadioGroups();     // 18 radio groups
+LuaGlueRun LuaGlue_RunGUIActions();      // 22 GUI actions
 LuaGlueRun LuaGlue_RunPixelMaps();       // 26 pixel maps
 LuaGlueRun LuaGlue_RunStringTable();     // 28 string table
 LuaGlueRun LuaGlue_RunDataSheets();      // 29 data sheets

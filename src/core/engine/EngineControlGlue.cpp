@@ -1,5 +1,6 @@
 // Script functions of the engine-control family.
 #include "core/engine/EngineCore.h"
+#include "gui/manager/GUIManager.h"
 #include "platform/director/Director.h"
 #include "script/Registry.h"
 #include "world/actor/ActorManager.h"
@@ -28,10 +29,13 @@ void LuaGlue_SetEngineTimeScale(float scale) {
 unsigned int LuaGlue_GetAliveActorCount() {
     return QNACTORMANAGER::GetAliveActorCount();
 }
+unsigned int LuaGlue_GetAliveGUICount() {
+    return QNGUIMANAGER::GetAliveGUICount();
+}
 
 LuaGlueRun LuaGlue_RunEngineControl() {
-    // The live-object counts of effects, GUI windows and particles follow
-    // the actors' as their managers land.
+    // The live-object counts of effects and particles join the actors' and
+    // the GUI windows' as their managers land.
     static const LuaGlueEntry entries[] = {
         QN_GLUE("qn_GetDeviceWidth", LuaGlue_GetDeviceWidth),
         QN_GLUE("qn_GetDeviceHeight", LuaGlue_GetDeviceHeight),
@@ -41,6 +45,7 @@ LuaGlueRun LuaGlue_RunEngineControl() {
         QN_GLUE("qn_RestartEngine", LuaGlue_RestartEngine),
         QN_GLUE("qn_SetEngineTimeScale", LuaGlue_SetEngineTimeScale),
         QN_GLUE("qn_GetAliveActorCount", LuaGlue_GetAliveActorCount),
+        QN_GLUE("qn_GetAliveGUICount", LuaGlue_GetAliveGUICount),
     };
     return entries;
 }

@@ -4,6 +4,7 @@
 #include "core/scene/Scene.h"
 #include "core/system/OS.h"
 #include "core/timer/Timer.h"
+#include "gui/manager/GUIManager.h"
 #include "platform/director/Director.h"
 #include "platform/render/View.h"
 #include "services/datasheet/DataSheetManager.h"
@@ -31,8 +32,9 @@ bool qn_CEngineCore::Create() {
     script->OpenState();
 
     // Managers with a start step, in order; the first failure stops here.
-    // The GUI, effect and particle managers join after the scenes as they land.
+    // The effect and particle managers join after the GUI as they land.
     if (!QNSCENEMANAGER::Create()) return false;
+    if (!QNGUIMANAGER::Create()) return false;
     if (!QNDATASHEETMANAGER::Create()) return false;
 
     script->LoadEngineFiles();
@@ -45,8 +47,9 @@ bool qn_CEngineCore::Create() {
 void qn_CEngineCore::Update(int elapsedMs) {
     if (m_isPaused) return;
     QNACTORMANAGER::Update(elapsedMs);
-    // The GUI, effects, particles and collisions update here, in that order,
-    // before the timers.
+    QNGUIMANAGER::Update(elapsedMs);
+    // Effects, particles and collisions update here, in that order, before
+    // the timers.
     QNTIMER::UpdateTimer(elapsedMs);
     // HTTP completions are handed to the script here.
     QNCALLBACK::Raise(QNCALLBACK::UpdateEngine, elapsedMs);
@@ -54,7 +57,8 @@ void qn_CEngineCore::Update(int elapsedMs) {
 
 void qn_CEngineCore::Destroy() {
     QNDATASHEETMANAGER::Destroy();
-    // Particles, effects and the GUI are taken down here, in that order.
+    // Particles and effects are taken down here, in that order.
+    QNGUIMANAGER::Destroy();
     QNSCENEMANAGER::Destroy();
     if (QNCALLBACK::IScriptHost* script = QNCALLBACK::Host()) script->CloseState();
 }

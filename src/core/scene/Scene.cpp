@@ -5,6 +5,7 @@
 
 #include "core/engine/EngineCore.h"
 #include "core/scene/InputManager.h"
+#include "gui/manager/GUIManager.h"
 #include "platform/director/Director.h"
 
 using platform::Director;
@@ -51,20 +52,26 @@ void qn_CScene::update(float delta) {
     g_pEngineCore->Update(elapsed);
 }
 
-// Every point goes to the script first, then to the GUI.
+// Every point goes to the script first, then to the GUI, point by point.
 void qn_CScene::onTouchesBegan(const std::vector<platform::Touch*>& touches) {
     for (auto* t : touches) {
         QNINPUTMANAGER::OnTouchBegan(t->location.x, t->location.y);
-        // The GUI manager takes the point here once it exists.
+        QNGUIMANAGER::OnTouchBegan(t->location.x, t->location.y);
     }
 }
 
 void qn_CScene::onTouchesMoved(const std::vector<platform::Touch*>& touches) {
-    for (auto* t : touches) QNINPUTMANAGER::OnTouchMoved(t->location.x, t->location.y);
+    for (auto* t : touches) {
+        QNINPUTMANAGER::OnTouchMoved(t->location.x, t->location.y);
+        QNGUIMANAGER::OnTouchMoved(t->location.x, t->location.y);
+    }
 }
 
 void qn_CScene::onTouchesEnded(const std::vector<platform::Touch*>& touches) {
-    for (auto* t : touches) QNINPUTMANAGER::OnTouchEnded(t->location.x, t->location.y);
+    for (auto* t : touches) {
+        QNINPUTMANAGER::OnTouchEnded(t->location.x, t->location.y);
+        QNGUIMANAGER::OnTouchEnded(t->location.x, t->location.y);
+    }
 }
 
 namespace QNSCENEMANAGER {

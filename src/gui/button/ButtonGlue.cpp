@@ -1,0 +1,88 @@
+// Script functions of buttons, check buttons and radio groups. A GUI ID that
+// names no window, or a widget of another kind than the function acts on,
+// changes nothing and gives false.
+#include "gui/button/CheckButton.h"
+#include "gui/manager/GUIManager.h"
+#include "script/Registry.h"
+
+namespace {
+// Buttons are recognised by their type code; check buttons count as
+// buttons.
+qn_CGUIButton* button(unsigned int id) {
+    qn_CGUIWindow* w = QNGUIMANAGER::GetGUI(id);
+    if (!w) return nullptr;
+    const int type = w->GetGUIType();
+    if (type != QNGUIMANAGER::GUI_TYPE_BUTTON && type != QNGUIMANAGER::GUI_TYPE_CHECK_BUTTON) return nullptr;
+    return dynamic_cast<qn_CGUIButton*>(w);
+}
+qn_CGUICheckButton* checkButton(unsigned int id) {
+    qn_CGUIWindow* w = QNGUIMANAGER::GetGUI(id);
+    if (!w || w->GetGUIType() != QNGUIMANAGER::GUI_TYPE_CHECK_BUTTON) return nullptr;
+    return dynamic_cast<qn_CGUICheckButton*>(w);
+}
+}  // namespace
+
+void LuaGlue_SetButtonUpTexture(unsigned int id, const char* name) {
+    if (qn_CGUIButton* b = button(id)) b->SetButtonUpTexture(name);
+}
+void LuaGlue_SetButtonDownTexture(unsigned int id, const char* name) {
+    if (qn_CGUIButton* b = button(id)) b->SetButtonDownTexture(name);
+}
+void LuaGlue_SetCheckButtonChecked(unsigned int id, bool checked) {
+    if (qn_CGUICheckButton* b = checkButton(id)) b->SetCheck(checked);
+}
+bool LuaGlue_IsCheckedButton(unsigned int id) {
+    if (qn_CGUICheckButton* b = checkButton(id)) return b->IsChecked();
+    if (qn_CGUIButton* b = button(id)) return b->IsPressed();
+    return false;
+}
+void LuaGlue_OnButtonAutoDownDesign(unsigned int id) {
+    if (qn_CGUIButton* b = button(id)) b->OnAutoButtonDownDesign();
+}
+void LuaGlue_OffButtonAutoDownDesign(unsigned int id) {
+    if (qn_CGUIButton* b = button(id)) b->OffAutoButtonDownDesign();
+}
+bool LuaGlue_IsButtonTypeGUI(unsigned int id) {
+    const qn_CGUIWindow* w = QNGUIMANAGER::GetGUI(id);
+    if (!w) return false;
+    const int type = w->GetGUIType();
+    return type == QNGUIMANAGER::GUI_TYPE_BUTTON || type == QNGUIMANAGER::GUI_TYPE_CHECK_BUTTON;
+}
+
+unsigned int LuaGlue_MakeRadioButtonGroup() {
+    return QNGUIMANAGER::MakeRadioButtonGroup();
+}
+void LuaGlue_ReleaseRadioButtonGroup(unsigned int groupID) {
+    QNGUIMANAGER::ReleaseRadioButtonGroup(groupID);
+}
+void LuaGlue_AddCheckButtonToRadioGroup(unsigned int id, unsigned int groupID) {
+    qn_CGUICheckButton* b = checkButton(id);
+    qn_CGUIRadioGroup* group = QNGUIMANAGER::GetRadioGroup(groupID);
+    if (b && group) group->AddButton(b);
+}
+void LuaGlue_RemoveCheckButtonFromRadioGroup(unsigned int id) {
+    if (qn_CGUICheckButton* b = checkButton(id)) b->ReleaseRadioGroup();
+}
+
+LuaGlueRun LuaGlue_RunButtons() {
+    static const LuaGlueEntry entries[] = {
+        QN_GLUE("qn_SetButtonUpTexture", LuaGlue_SetButtonUpTexture),
+        QN_GLUE("qn_SetButtonDownTexture", LuaGlue_SetButtonDownTexture),
+        QN_GLUE("qn_SetCheckButtonChecked", LuaGlue_SetCheckButtonChecked),
+        QN_GLUE("qn_IsCheckedButton", LuaGlue_IsCheckedButton),
+        QN_GLUE("qn_OnButtonAutoDownDesign", LuaGlue_OnButtonAutoDownDesign),
+        QN_GLUE("qn_OffButtonAutoDownDesign", LuaGlue_OffButtonAutoDownDesign),
+        QN_GLUE("qn_IsButtonTypeGUI", LuaGlue_IsButtonTypeGUI),
+    };
+    return entries;
+}
+
+LuaGlueRun LuaGlue_RunRadioGroups() {
+    static const LuaGlueEntry entries[] = {
+        QN_GLUE("qn_MakeRadioButtonGroup", LuaGlue_MakeRadioButtonGroup),
+        QN_GLUE("qn_ReleaseRadioButtonGroup", LuaGlue_ReleaseRadioButtonGroup),
+        QN_GLUE("qn_AddCheckButtonToRadioGroup", LuaGlue_AddCheckButtonToRadioGroup),
+        QN_GLUE("qn_RemoveCheckButtonFromRadioGroup", LuaGlue_RemoveCheckButtonFromRadioGroup),
+    };
+    return entries;
+}
