@@ -30,8 +30,8 @@ struct InputEvent {
 
 struct Options {
     bool headless = false;
-    long frames = 0;   // 0: until the window closes
-    double dtMs = -1;  // < 0: default
+    long frames = 0;        // 0: until the window closes
+    double dtMs = -1;       // < 0: default
     bool uncapped = false;  // a window runs frames back to back, vsync off
     std::string inputFile;
     std::map<long, std::vector<std::string>> screenshots;  // frame -> paths

@@ -185,8 +185,8 @@ bool pollWindow(AppDelegate& app, platform::Renderer& renderer) {
 // draws, megabytes at a time with many sprites. glibc would hand that memory
 // back to the system after each frame (trimming the heap top, unmapping big
 // blocks) and fault it in zeroed again on the next, a page at a time; a frame
-// of 10,000 sprites took over a thousand page faults that way. Keeping freed
-// memory in the process (up to what one frame used) removes them.
+// of 10,000 sprites took over a thousand page faults that way. Keeping up to
+// 64 MiB of freed memory in the process removes them.
 void keepFrameMemory() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest glibc takes
