@@ -2,7 +2,9 @@
 -- ../game/main.lua, drawn with one love.graphics.draw per bunny, or with one
 -- SpriteBatch when BENCH_MODE=batch. The same environment settings, the same
 -- frame times (between two love.update calls, ten-frame means) and the same
--- report line; it quits by itself once it has printed it.
+-- report line; it quits by itself once it has printed it. With BENCH_SPLIT=1
+-- it also prints the milliseconds per measured frame spent in love.update's
+-- loop and in love.draw.
 
 local W, H, SIZE = 1136, 640, 32
 local MAX_X, MAX_Y = W - SIZE, H - SIZE
@@ -17,6 +19,8 @@ local count, warmupFrames, measureFrames, measureMs, warmupMs, batched
 local bx, by, vx, vy
 local image, batch
 local frame, stamps, warmupStart
+local split, updateMs, drawMs = os.getenv("BENCH_SPLIT") == "1", 0, 0
+local clock = love.timer.getTime
 
 function love.load()
     count = math.floor(setting("BUNNIES", 1000))
@@ -58,10 +62,14 @@ local function report()
     local high = #blocks > 0 and blocks[#blocks] or median
     print(string.format("bunnymark N=%d frames=%d mean_ms=%.3f median10_ms=%.3f min10_ms=%.3f max10_ms=%.3f",
                         count, k, total / k, median, low, high))
+    if split then
+        print(string.format("bunnymark-split update_ms=%.3f draw_ms=%.3f", updateMs / k, drawMs / k))
+    end
     io.stdout:flush()
 end
 
 function love.update(dt)
+    local started = split and clock()
     frame = frame + 1
     local k = dt / FRAME_S  -- how many 60 Hz frames have passed
     local random = math.random
@@ -85,6 +93,7 @@ function love.update(dt)
         end
         bx[i], by[i], vy[i] = x, y, dy
     end
+    if started and #stamps > 0 then updateMs = updateMs + (clock() - started) * 1000 end
 
     local now = love.timer.getTime() * 1000
     if not warmupStart then warmupStart = now end
@@ -121,6 +130,7 @@ function love.run()
 end
 
 function love.draw()
+    local started = split and clock()
     if batched then
         for i = 1, count do batch:set(i, bx[i], by[i]) end
         love.graphics.draw(batch)
@@ -128,4 +138,5 @@ function love.draw()
         local draw = love.graphics.draw
         for i = 1, count do draw(image, bx[i], by[i]) end
     end
+    if started and #stamps > 0 then drawMs = drawMs + (clock() - started) * 1000 end
 end
