@@ -214,22 +214,25 @@ TEST_F(SpriteDrawing, BatchesFollowTextureAndBlendInDrawOrder) {
     }
 }
 
-// Quads and free triangles share a batch; each keeps its own vertices.
+// Quads and free triangles share a batch; each keeps its own vertices, also
+// a sprite's quad placed after a triangle's three.
 TEST_F(SpriteDrawing, QuadsAndTrianglesMixInOneBatch) {
     struct Triangle : Node {
+        RefPtr<Texture> texture;
         void draw(Renderer& r, const RenderState& s) override {
             Color4B c(0, 0, 255, 255);
-            Vertex v[3] = {{s.transform.apply({0, 0}), c, {}},
-                           {s.transform.apply({60, 0}), c, {}},
-                           {s.transform.apply({0, 60}), c, {}}};
+            Vertex v[3] = {{s.transform.apply({0, 0}), c, {0, 0}},
+                           {s.transform.apply({60, 0}), c, {1, 0}},
+                           {s.transform.apply({0, 60}), c, {0, 1}}};
             const int idx[3] = {0, 1, 2};
-            r.drawTriangles(nullptr, BlendMode::Normal, v, 3, idx, 3);
+            r.drawTriangles(texture.get(), BlendMode::Normal, v, 3, idx, 3);
         }
     };
+    RefPtr<Texture> white = Texture::create(makeImage(8, 8, [](int, int) { return kWhite; }));
     scene_->addChild(new LayerColor(Color4B(255, 0, 0, 255), 40, 40));
-    RefPtr<Node> tri = make<Triangle>();
-    tri->setPosition(100, 100);
-    scene_->addChild(tri);
+    RefPtr<Triangle> plain = make<Triangle>();
+    plain->setPosition(100, 100);
+    scene_->addChild(plain);
     RefPtr<LayerColor> last = make<LayerColor>(Color4B(0, 255, 0, 255), 40, 40);
     last->setPosition(300, 100);
     scene_->addChild(last);
@@ -239,6 +242,19 @@ TEST_F(SpriteDrawing, QuadsAndTrianglesMixInOneBatch) {
     EXPECT_TRUE(at(110, 110).near(kBlue)) << at(110, 110);
     EXPECT_TRUE(at(150, 150).near(kBlack)) << "beyond the slanted side: " << at(150, 150);
     EXPECT_TRUE(at(320, 120).near(kGreen)) << at(320, 120);
+
+    // A textured triangle, then a sprite of that texture right after it.
+    scene_->removeAllChildren();
+    RefPtr<Triangle> textured = make<Triangle>();
+    textured->texture = white;
+    textured->setPosition(100, 100);
+    scene_->addChild(textured);
+    Sprite* after = add(Sprite::create(white), 300, 300);
+    after->setColor(Color3B(255, 255, 0));
+    draw();
+    EXPECT_EQ(renderer().frameStats().drawCalls, 1);
+    EXPECT_TRUE(at(110, 110).near(kBlue)) << at(110, 110);
+    EXPECT_TRUE(at(301, 301).near(kYellow)) << at(301, 301);
 }
 
 // A big batch is shared out among threads by bands of rows; the picture must

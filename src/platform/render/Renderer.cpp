@@ -165,6 +165,7 @@ void Renderer::present() {
             return;
         }
         SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);  // shown pixel for pixel
     }
     SDL_UpdateTexture(frame_, nullptr, surface_->pixels, surface_->pitch);
     SDL_RenderCopy(presenter_, frame_, nullptr, nullptr);

@@ -6,7 +6,7 @@
 // consecutive triangles that share a texture and blend mode into one
 // SDL_RenderGeometry call. In a window the renderer is accelerated where the
 // system allows; headless it is SDL's software renderer on a memory surface.
-// A window whose OpenGL is itself a CPU rasteriser is drawn like headless and
+// A window whose renderer draws on the CPU anyway is drawn like headless and
 // shown as one texture (see Compose).
 //
 // The batch is kept in output pixels, in buffers that live from frame to
@@ -18,12 +18,12 @@
 // Textures are uploaded on the first flush that draws them, once per
 // renderer; the copy is freed with the texture, or with the renderer.
 //
-// In memory (headless), batches of quads of one colour each (what sprites and colour
-// layers make) are drawn by our own quad rasteriser straight into the
-// output surface (SoftwareRaster.h), which is faster than SDL's software
-// renderer and draws turned and scaled quads exactly; other triangles, and
-// anything drawn while SDL's target, viewport or scale are changed, go
-// through SDL.
+// In memory (headless, or a window composed on the CPU), batches of quads of
+// one colour each (what sprites and colour layers make) are drawn by our own
+// quad rasteriser straight into the output surface (SoftwareRaster.h), which
+// is faster than SDL's software renderer and draws turned and scaled quads
+// as a GPU does; other triangles, and anything drawn while SDL's target,
+// viewport or scale are changed, go through SDL.
 #pragma once
 
 #include <SDL.h>
@@ -123,19 +123,7 @@ class Renderer {
     }
     // One quad built by the caller, appended as appendQuads describes.
     void appendQuad(Texture* texture, BlendMode blend, const Vertex (&quad)[4]) {
-        Vertex* v = appendQuads(texture, blend, 1);
-#if defined(__SSE2__)
-        if (streamQuads_) {
-            // Straight to memory: the batch is read by the helper threads of
-            // the in-memory drawing, and ordinary stores to lines they read
-            // last frame would wait on those cores, stalling the walk.
-            const __m128i* from = reinterpret_cast<const __m128i*>(quad);
-            __m128i* to = reinterpret_cast<__m128i*>(v);
-            for (int i = 0; i < 5; ++i) _mm_stream_si128(to + i, _mm_loadu_si128(from + i));
-            return;
-        }
-#endif
-        std::memcpy(static_cast<void*>(v), quad, sizeof quad);
+        copyQuad(appendQuads(texture, blend, 1), quad, streamQuads_);
     }
     // Triangles in design coordinates; indices refer to `vertices`.
     void drawTriangles(Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount,
@@ -146,12 +134,8 @@ class Renderer {
     void flush();
 
     // The figures of the last finished frame, and of the one being drawn.
-    const RenderStats& frameStats() const {
-        return last_;
-    }
-    const RenderStats& currentStats() const {
-        return current_;
-    }
+    const RenderStats& frameStats() const { return last_; }
+    const RenderStats& currentStats() const { return current_; }
 
     // Window coordinates (SDL window points) to design coordinates.
     Vec2 windowToDesign(Vec2 windowPoint) const;
@@ -159,9 +143,7 @@ class Renderer {
     // Writes what is drawn so far as a PNG.
     bool savePNG(const std::string& path);
     // Writes the frame being drawn to `path` when it ends, before it is shown.
-    void requestScreenshot(const std::string& path) {
-        pendingShots_.push_back(path);
-    }
+    void requestScreenshot(const std::string& path) { pendingShots_.push_back(path); }
     // Writes requests no frame has served (nothing was drawn) from what the
     // output holds now.
     void flushScreenshots();
@@ -170,14 +152,13 @@ class Renderer {
     // (destroying a renderer frees its textures with it).
     static void releaseGpuCopy(uint64_t owner, SDL_Texture* copy);
 
-    SDL_Renderer* sdl() const {
-        return renderer_;
-    }
-    SDL_Window* window() const {
-        return window_;
-    }
+    SDL_Renderer* sdl() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
 
   private:
+    // Copies the four vertices; `stream` writes them past the caches (see
+    // streamQuads_) where the place allows.
+    static void copyQuad(Vertex* to, const Vertex* quad, bool stream);
     void computeFit();
     void adopt(SDL_Renderer* r);
     // The software renderer on a memory surface of this size, replacing any.
@@ -216,6 +197,9 @@ class Renderer {
         void operator()(Vertex* p) const { ::operator delete[](p, std::align_val_t(64)); }
     };
     std::unique_ptr<Vertex[], AlignedFree> vertices_;
+    // Quads go straight to memory: in memory the batch is read by the
+    // drawing's helper threads, and ordinary stores to lines they read the
+    // frame before would wait on those cores, stalling the scene walk.
     bool streamQuads_ = false;
     size_t vertexCount_ = 0, vertexCapacity_ = 0;
     // While the batch holds only quads it uses the shared quad indices;
@@ -227,5 +211,19 @@ class Renderer {
     RenderStats current_, last_;
     std::vector<std::string> pendingShots_;
 };
+
+inline void Renderer::copyQuad(Vertex* to, const Vertex* quad, bool stream) {
+#if defined(__SSE2__)
+    // Streaming stores need 16-byte places: quads after other triangles in
+    // the batch may not have one.
+    if (stream && (reinterpret_cast<uintptr_t>(to) & 15) == 0) {
+        const __m128i* from = reinterpret_cast<const __m128i*>(quad);
+        __m128i* dst = reinterpret_cast<__m128i*>(to);
+        for (int i = 0; i < 5; ++i) _mm_stream_si128(dst + i, _mm_loadu_si128(from + i));
+        return;
+    }
+#endif
+    std::memcpy(static_cast<void*>(to), quad, 4 * sizeof(Vertex));
+}
 
 }  // namespace platform
