@@ -3,12 +3,25 @@
 // window across scene changes and repeated clears.
 #include <gtest/gtest.h>
 
-#include "gui/button/Button.h"
+#include "gui/button/CheckButton.h"
 #include "gui_fixture.h"
 
 namespace {
 
 class GUIManagerTest : public GUITest {};
+
+TEST_F(GUIManagerTest, TheTypeCodePicksTheClassAndIsKeptAsGiven) {
+    struct Case {
+        int type;
+        bool button, check;
+    } cases[] = {{0, false, false}, {1, true, false}, {2, true, true}, {9, false, false}, {-1, false, false}};
+    for (const Case& c : cases) {
+        const uint32_t id = QNGUIMANAGER::AddGUI(c.type, 0, "t");
+        EXPECT_EQ(Get(id)->GetGUIType(), c.type);
+        EXPECT_EQ(As<qn_CGUIButton>(id) != nullptr, c.button) << c.type;
+        EXPECT_EQ(As<qn_CGUICheckButton>(id) != nullptr, c.check) << c.type;
+    }
+}
 
 TEST_F(GUIManagerTest, TheScriptMayRemoveWindowsFromInsideEveryGUICallback) {
     struct Case {

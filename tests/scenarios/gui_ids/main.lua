@@ -2,9 +2,14 @@
 -- restarts and a failed qn_AddGUI uses up no ID; a removed window's
 -- descendants keep their IDs until qn_RemoveAllGUI; the name search goes
 -- from the last-added sibling, depth first, and never compares the window
--- it starts from.
+-- it starts from. A restart empties the GUI and numbering goes on after it.
 function InitEngine()
     local a = qn_AddGUI(0, 0, "a")
+    if a ~= 1 then
+        print("after the restart: first ID", a, "alive", qn_GetAliveGUICount())
+        restarted = true
+        return
+    end
     local b = qn_AddGUI(1, 0, "b")
     print("first two", a, b)
     print("missing parent", qn_AddGUI(1, 999, "x"))
@@ -40,4 +45,8 @@ function InitEngine()
           qn_GetGUIValue(box), qn_GetGUITextWidth(box))
 end
 
-function UpdateEngine(ms) end
+frame = 0
+function UpdateEngine(ms)
+    frame = frame + 1
+    if frame == 1 and not restarted then qn_RestartEngine() end
+end
