@@ -98,13 +98,15 @@ TEST(TextureHSL, HelpersFollowTheirSteps) {
 TEST(TextureManager, StoresIdsAndFailures) {
     ASSERT_EQ(writePNG("one.png", 1, 1, {1, 2, 3, 255}), "one.png");
     using namespace QNTEXTUREMANAGER;
+    // Counted from wherever earlier tests in this process left the counters.
+    const uint32_t hslBefore = g_lastTextureHSLID, tintBefore = g_lastTextureTint;
     const uint32_t hsl = CreateTextureHSL("one.png", 0, 0, 0);
     const uint32_t tint = CreateTextureTint("one.png", 1, 1, 1);
-    EXPECT_EQ(hsl, 1u);
-    EXPECT_EQ(tint, 1u) << "the counters are independent";
+    EXPECT_EQ(hsl, hslBefore + 1);
+    EXPECT_EQ(tint, tintBefore + 1) << "the counters are independent";
     EXPECT_NE(GetTextureHSL(hsl), GetTextureTint(tint));
     EXPECT_EQ(CreateTextureHSL("missing.png", 0, 0, 0), 0u);
-    EXPECT_EQ(CreateTextureHSL("one.png", 0, 0, 0), 2u) << "a failed create uses up no ID";
+    EXPECT_EQ(CreateTextureHSL("one.png", 0, 0, 0), hslBefore + 2) << "a failed create uses up no ID";
     DeleteTextureHSL(hsl);
     DeleteTextureHSL(hsl);
     EXPECT_EQ(GetTextureHSL(hsl), nullptr);
