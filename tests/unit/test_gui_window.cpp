@@ -64,9 +64,17 @@ TEST_F(GUIWindowTest, TransformReachesTheNodeAtTheNextUpdateAndActionsMoveOnlyTh
     EXPECT_EQ(w->GetPositionX(), 300) << "the stored position stays";
     EXPECT_EQ(QNGUIMANAGER::GetGUI(0)->GetGUIIDByPosition(310, 30, true), w->GetGUIID())
         << "hit where it is stored";
+    w->PlayGUIActionSequenceScale(4, 0, 3, 0, 0.5f);
+    for (int i = 0; i < 3; ++i) platform::Director::instance().mainLoop(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(w->GetNode()->getScaleX(), 0.5f);
+    w->PlayGUIActionScale(1, 0, 3);  // by: from the node's scale
+    platform::Director::instance().mainLoop(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(w->GetNode()->getScaleY(), 1.5f);
+    EXPECT_EQ(w->GetScaleX(), 2) << "the stored scale stays";
     w->SetPositionY(20);  // any change refreshes the node
     Update();
     EXPECT_EQ(w->GetNode()->getPosition(), Vec2(300, 20));
+    EXPECT_EQ(w->GetNode()->getScaleX(), 2);
 }
 
 TEST_F(GUIWindowTest, AlignmentToTheParentByKind) {
