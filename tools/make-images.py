@@ -57,6 +57,7 @@ def arrow(size, body, tip):
 
 
 def main():
+    menu_images()
     scen = os.path.join(ROOT, "tests", "scenarios")
     for folder in ("pixel_maps",):
         png(os.path.join(scen, folder, "map_rgba.png"), 4, 2, MAP_4X2, alpha=True)
@@ -75,6 +76,26 @@ def main():
         png(os.path.join(demo, folder, "arrow.png"), 64, 64, arrow(64, (230, 120, 40, 255), (40, 90, 220, 255)))
         png(os.path.join(demo, folder, "dot.png"), 16, 16, grid(16, 16, lambda x, y:
             (255, 255, 255, 255) if (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 56 else (0, 0, 0, 0)))
+
+
+def panel(width, height, fill, edge, edge_width=3):
+    def colour(x, y):
+        if x < edge_width or y < edge_width or x >= width - edge_width or y >= height - edge_width:
+            return edge
+        return fill
+    return grid(width, height, colour)
+
+
+def menu_images():
+    """The menu example's buttons and check boxes."""
+    menu = os.path.join(ROOT, "examples", "menu")
+    png(os.path.join(menu, "button_up.png"), 240, 64, panel(240, 64, (60, 110, 200, 255), (150, 190, 255, 255)))
+    png(os.path.join(menu, "button_down.png"), 240, 64, panel(240, 64, (30, 60, 130, 255), (90, 130, 210, 255)))
+    png(os.path.join(menu, "check_off.png"), 40, 40, panel(40, 40, (30, 30, 40, 255), (220, 220, 230, 255)))
+    png(os.path.join(menu, "check_on.png"), 40, 40, grid(40, 40, lambda x, y:
+        (220, 220, 230, 255) if x < 3 or y < 3 or x >= 37 or y >= 37 else
+        (90, 210, 110, 255) if 9 <= x < 31 and 9 <= y < 31 else (30, 30, 40, 255)))
+    png(os.path.join(menu, "dialogue.png"), 900, 150, panel(900, 150, (20, 24, 40, 230), (200, 200, 220, 255)))
 
 
 if __name__ == "__main__":
