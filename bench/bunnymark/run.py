@@ -257,8 +257,8 @@ def main():
                 print("max N is the largest N within 16.7 ms a frame; %s: %s" % (label, best[key][1]))
     end_load = os.getloadavg()[0]
     if max(start_load, end_load) > 2:
-        notes.append("load average %.1f at the start, %.1f at the end: other work shared the cores (the GL "
-                     "rasteriser uses all of them), so the figures carry that noise" % (start_load, end_load))
+        notes.append("load average %.1f at the start, %.1f at the end: other work shared the cores, so "
+                     "the figures carry that noise" % (start_load, end_load))
     for note in notes:
         print("note: " + note)
     print("bunnymark: %.0f s" % (time.monotonic() - started))
