@@ -17,6 +17,7 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
                  LuaGlue_RunGUIWindows(),
                  LuaGlue_RunGUIAnimations(),
                  LuaGlue_RunButtons(),
+                 LuaGlue_RunTextBoxes(),
                  LuaGlue_RunRadioGroups(),
                  LuaGlue_RunGUIActions(),
                  LuaGlue_RunPixelMaps(),

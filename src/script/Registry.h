@@ -26,6 +26,7 @@ LuaGlueRun LuaGlue_RunActors();          //  9 actors
 LuaGlueRun LuaGlue_RunGUIWindows();      // 11 GUI windows
 LuaGlueRun LuaGlue_RunGUIAnimations();   // 13 GUI animations
 LuaGlueRun LuaGlue_RunButtons();         // 14 buttons and check buttons
+LuaGlueRun LuaGlue_RunTextBoxes();       // 17 text boxes
 LuaGlueRun LuaGlue_RunRadioGroups();     // 18 radio groups
 LuaGlueRun LuaGlue_RunGUIActions();      // 22 GUI actions
 LuaGlueRun LuaGlue_RunPixelMaps();       // 26 pixel maps

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "core/callback/ScriptCallback.h"
 #include "core/engine/EngineCore.h"
 #include "core/scene/Scene.h"
 #include "gui/button/Button.h"
 #include "gui/button/CheckButton.h"
+#include "gui/textbox/TextBox.h"
 
 namespace QNGUIMANAGER {
 
@@ -25,6 +27,10 @@ namespace {
 
 constexpr uint32_t kRootID = 0;
 
+// Callbacks raised during the tree's update, waiting for its end.
+bool g_isUpdatingTree = false;
+std::vector<std::pair<QNCALLBACK::ECallback, uint32_t>> g_afterUpdateList;
+
 std::unique_ptr<qn_CGUIWindow> MakeWindow(int type) {
     // Widget classes still to come make plain windows for now.
     switch (type) {
@@ -32,6 +38,8 @@ std::unique_ptr<qn_CGUIWindow> MakeWindow(int type) {
             return std::make_unique<qn_CGUIButton>();
         case GUI_TYPE_CHECK_BUTTON:
             return std::make_unique<qn_CGUICheckButton>();
+        case GUI_TYPE_TEXTBOX:
+            return std::make_unique<qn_CGUITextBox>();
         default:
             return std::make_unique<qn_CGUIWindow>();
     }
@@ -64,7 +72,21 @@ bool Create() {
 }
 
 void Update(int ms) {
+    g_isUpdatingTree = true;
     if (qn_CGUIWindow* root = g_guiMap.Find(kRootID)) root->Update(ms);
+    g_isUpdatingTree = false;
+    // Taken first: a callback may reach a window that reports again, which
+    // is raised at once now that the walk is over.
+    std::vector<std::pair<QNCALLBACK::ECallback, uint32_t>> pending;
+    pending.swap(g_afterUpdateList);
+    for (const auto& [callback, id] : pending) QNCALLBACK::Raise(callback, id);
+}
+
+void RaiseAfterUpdate(QNCALLBACK::ECallback callback, uint32_t id) {
+    if (g_isUpdatingTree)
+        g_afterUpdateList.emplace_back(callback, id);
+    else
+        QNCALLBACK::Raise(callback, id);
 }
 
 void Destroy() {

@@ -27,7 +27,9 @@
 // Windows raise script callbacks as the last thing they do, and the routing
 // looks windows up again by ID after every call that may reach the script,
 // so the script may remove windows (or all of them) from inside any GUI
-// callback. Main thread only.
+// callback. A widget that reports from its frame update does so through
+// RaiseAfterUpdate, which holds the call until the whole tree has been
+// updated. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +37,7 @@
 #include <vector>
 
 #include "core/base/IdTable.h"
+#include "core/callback/ScriptCallback.h"
 #include "gui/button/RadioGroup.h"
 #include "gui/window/GUIWindow.h"
 
@@ -68,7 +71,13 @@ extern float g_touchBeginY;
 
 // Makes the root window in the current GUI layer (nothing if one exists).
 bool Create();
+// Updates the tree from the root, then raises the callbacks held back by
+// RaiseAfterUpdate, in the order they came.
 void Update(int ms);
+// Raises `callback` with a window's ID: at once outside Update, after the
+// tree's update inside it, so that the script may remove any window (an
+// ancestor still being updated, or every window) from inside the callback.
+void RaiseAfterUpdate(QNCALLBACK::ECallback callback, uint32_t id);
 // RemoveAllGUI.
 void Destroy();
 
