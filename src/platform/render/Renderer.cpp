@@ -86,7 +86,9 @@ void Renderer::dropSurfaceRenderer() {
 
 bool Renderer::makeSurfaceRenderer(int width, int height) {
     dropSurfaceRenderer();
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Red in the low byte: the byte order OpenGL takes as it is, so showing a
+    // composed frame costs no per-pixel conversion in the driver.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kMemoryFormat);
     if (!surface_) {
         log("renderer: cannot make a %dx%d surface: %s", width, height, SDL_GetError());
         return false;
@@ -158,8 +160,8 @@ void Renderer::present() {
     }
     SDL_RenderFlush(renderer_);
     if (!frame_) {
-        frame_ = SDL_CreateTexture(presenter_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   surface_->w, surface_->h);
+        frame_ = SDL_CreateTexture(presenter_, kMemoryFormat, SDL_TEXTUREACCESS_STREAMING, surface_->w,
+                                   surface_->h);
         if (!frame_) {
             log("renderer: cannot make a %dx%d frame texture: %s", surface_->w, surface_->h, SDL_GetError());
             return;
@@ -321,20 +323,20 @@ bool Renderer::drawBatchInSoftware() {
 
     raster::Source src;
     if (Texture* t = batchTexture_.get()) {
-        if (t->argb_.empty()) {
+        if (t->memoryPixels_.empty()) {
             const Image& img = t->image_;
-            t->argb_.resize(static_cast<size_t>(img.width) * img.height);
+            t->memoryPixels_.resize(static_cast<size_t>(img.width) * img.height);
             const uint8_t* s = img.data.data();
             const int step = img.bytesPerPixel();
             const bool alpha = img.format == PixelFormat::RGBA8888;
-            for (auto& p : t->argb_) {
-                p = (alpha ? Uint32(s[3]) << 24 : 0xFF000000u) | Uint32(s[0]) << 16 | Uint32(s[1]) << 8 |
-                    s[2];
+            for (auto& p : t->memoryPixels_) {
+                p = (alpha ? Uint32(s[3]) << 24 : 0xFF000000u) | Uint32(s[2]) << 16 | Uint32(s[1]) << 8 |
+                    s[0];
                 s += step;
             }
             ++current_.uploads;
         }
-        src.pixels = t->argb_.data();
+        src.pixels = t->memoryPixels_.data();
         src.width = t->pixelsWide();
         src.height = t->pixelsHigh();
         src.linear = t->filter() == Texture::Filter::Linear;

@@ -44,6 +44,10 @@
 
 namespace platform {
 
+// The pixel format of frames drawn in memory (headless, or a window composed
+// on the CPU) and of the textures' copies drawn into them.
+constexpr Uint32 kMemoryFormat = SDL_PIXELFORMAT_ABGR8888;
+
 class Texture;
 
 enum class BlendMode { Normal, Additive, None };

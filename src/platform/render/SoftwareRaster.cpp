@@ -318,9 +318,11 @@ PaintFn prepare(const Target& t, const Source& src, BlendMode mode, const Vertex
     q.u = static_cast<int64_t>(std::floor((u0 + sr * us + tr * ut + kNudge) * kFixed));
     q.v = static_cast<int64_t>(std::floor((v0 + sr * vs + tr * vt + kNudge) * kFixed));
 
-    q.tint.r = c.r, q.tint.g = c.g, q.tint.b = c.b, q.tint.a = c.a;
-    q.colour = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
-               static_cast<uint32_t>(c.g) << 8 | c.b;
+    // The memory format keeps red in the low byte and blue in bits 16-23:
+    // the lane named r here is the one that holds blue.
+    q.tint.r = c.b, q.tint.g = c.g, q.tint.b = c.r, q.tint.a = c.a;
+    q.colour = static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.b) << 16 |
+               static_cast<uint32_t>(c.g) << 8 | c.r;
     const bool tinted = textured && !(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
     const bool linear = textured && src.linear && !oneToOne(dudx, dvdx, dudy, dvdy);
     return pickPaint(mode, tinted, textured, linear);

@@ -5,8 +5,10 @@
 // pixel-centre coverage like a GPU, the texture's filter, and blending four
 // pixels at a time.
 //
-// Pixels are 32-bit ARGB (straight alpha) in both the target and the
-// texture. Blending: Normal is source-over (rgb = s*a + d*(1-a), alpha =
+// Pixels are 32-bit words, alpha in the top byte (straight alpha), in the
+// memory format (Renderer's kMemoryFormat: blue in bits 16-23, red in the
+// low byte) in both the target and the texture; blending treats the three
+// colour channels alike. Blending: Normal is source-over (rgb = s*a + d*(1-a), alpha =
 // a + da*(1-a)), Additive adds s*a and keeps the target's alpha, None
 // writes the source. The vertex colour multiplies the texel first.
 #pragma once

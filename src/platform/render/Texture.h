@@ -54,9 +54,9 @@ class Texture : public Ref {
     SDL_Texture* gpu_ = nullptr;
     uint64_t gpuOwner_ = 0;
     Filter gpuFilter_ = Filter::Linear;
-    // The pixels as 32-bit ARGB, for the headless renderer's own drawing;
+    // The pixels in the memory format, for the renderer's own drawing;
     // made on its first use.
-    std::vector<uint32_t> argb_;
+    std::vector<uint32_t> memoryPixels_;
 };
 
 }  // namespace platform
