@@ -58,6 +58,9 @@ def arrow(size, body, tip):
 
 def main():
     menu_images()
+    # The actors benchmark's bone image.
+    png(os.path.join(ROOT, "bench", "actors", "game", "block.png"), 12, 24,
+        grid(12, 24, lambda x, y: (60 + x * 15, 140, 220, 255)))
     scen = os.path.join(ROOT, "tests", "scenarios")
     for folder in ("pixel_maps",):
         png(os.path.join(scen, folder, "map_rgba.png"), 4, 2, MAP_4X2, alpha=True)

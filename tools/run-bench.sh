@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every benchmark program, then bunnymark side by side with LÖVE; each
-# prints its own figures.
+# Runs every benchmark program, then the actors game and bunnymark side by
+# side with LÖVE; each prints its own figures.
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,5 +10,7 @@ for b in "$build"/bench/*; do
     echo "== $(basename "$b")"
     "$b" 2>/dev/null
 done
+echo "== actors"
+bash "$here/bench/actors/run.sh" "$build"
 echo "== bunnymark"
 python3 "$here/bench/bunnymark/run.py" "$build"
