@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "gui/textbox/TextBox.h"
 #include "fixture_files.h"
+#include "gui/textbox/TextBox.h"
 #include "gui_fixture.h"
 #include "lua_glue_harness.h"
 #include "platform/label/Label.h"
@@ -134,7 +134,6 @@ TEST_F(GUITextBoxTest, TypesAByteEveryTypingTimeAndReportsOnceAfterTheEnd) {
     EXPECT_TRUE(box->IsTypingFinished());
 
     // Lines fill in order; a later line waits for the one before.
-    box->SetFont(kFont, 20);
     box->SetWidth(WidthOf("ab ") + 1);
     box->SetText("ab cd");
     box->SetTypingTime(10);
