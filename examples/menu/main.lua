@@ -1,8 +1,9 @@
 -- A menu screen: two buttons, a check box, a radio group of three and a
--- dialogue box at the bottom, all made of GUI widgets and played with the
--- mouse (or a finger). The dialogue tells what you did.
+-- dialogue box at the bottom that types out what you did, all made of GUI
+-- widgets and played with the mouse (or a finger). A tap on the dialogue
+-- shows the rest of its text at once.
 
-local BUTTON, CHECK, PLAIN = 1, 2, 0
+local BUTTON, CHECK, PLAIN, TEXTBOX = 1, 2, 0, 5
 
 local function window(kind, parent, name, x, y, w, h)
     local id = qn_AddGUI(kind, parent, name)
@@ -61,11 +62,18 @@ function InitEngine()
         levels[id] = name
     end
 
-    dialogue = window(PLAIN, 0, "dialogue", 118, 40, 900, 150)
-    qn_SetGUITexture(dialogue, "dialogue.png")
+    local backdrop = window(PLAIN, 0, "dialogue backdrop", 118, 40, 900, 150)
+    qn_SetGUITexture(backdrop, "dialogue.png")
+    dialogue = window(TEXTBOX, backdrop, "dialogue", 24, 18, 852, 114)
+    qn_HideDefaultOutline(dialogue)
     qn_SetGUIFont(dialogue, "", 26)
+    qn_SetTextboxLineSpace(dialogue, 8)
     qn_SetGUITextColor(dialogue, 230, 230, 240)
-    say("Welcome! Pick a level, then press Play.")
+    qn_SetGUITextHorizonAlign(dialogue, 0)
+    qn_SetGUITextVerticalAlign(dialogue, 0)
+    qn_SetTextboxTypingTime(dialogue, 25)  -- ms a letter
+    say("Welcome, brave one! Pick a level on the right, then press Play. "
+        .. "The sound can go off on the left.")
 end
 
 function UpdateEngine(ms) end
@@ -74,7 +82,8 @@ function OnButtonDown(id) end
 
 function OnButtonUp(id)
     if id == play then
-        say("Off you go! The knight draws his sword.")
+        say("Off you go! The knight draws his sword and walks into the hills, "
+            .. "where the bones of old battles still rattle at night.")
     elseif id == quit then
         say("Leaving so soon? Come back any time.")
     end
@@ -88,6 +97,13 @@ function OnCheckButton(id)
     end
 end
 
-function OnTouchBegan(x, y) end
+function OnFinishTextboxTyping(id)
+    print("(the dialogue has said it all)")
+end
+
+function OnTouchBegan(x, y)
+    -- GUI IDs of plain windows are not reported: test the dialogue's area.
+    if x >= 118 and x <= 1018 and y >= 40 and y <= 190 then qn_FinishTextboxTyping(dialogue) end
+end
 function OnTouchMoved(x, y) end
 function OnTouchEnded(x, y) end
