@@ -28,6 +28,7 @@
 #include "core/scene/Scene.h"
 #include "gui/manager/GUIManager.h"
 #include "platform/director/Director.h"
+#include "platform/label/Label.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
 
@@ -141,6 +142,16 @@ int main(int argc, char** argv) {
     std::printf("build the tree:                 %8.2f ms\n", buildMs);
 
     for (int i = 0; i < 30; ++i) frame(renderer);  // warm-up: labels rendered once
+    // Label textures are made again only when a label changes: count them
+    // over the measured frames, in which no text changes.
+    auto labelRenders = [&tree] {
+        long n = 0;
+        for (uint32_t id : tree.widgets)
+            if (qn_CGUIWindow* w = QNGUIMANAGER::GetGUI(id))
+                if (platform::Label* l = w->GetTextLabel()) n += l->renderCount();
+        return n;
+    };
+    const long rendersBefore = labelRenders();
     for (int moving : {0, 50}) {
         std::vector<double> updateMs, frameMs;
         for (int f = 0; f < frames; ++f) {
@@ -159,6 +170,8 @@ int main(int argc, char** argv) {
         std::printf("frame, %2d windows moved:        %8.3f ms mean, %.3f median (GUI update %.3f)\n", moving,
                     mean(frameMs), median(frameMs), mean(updateMs));
     }
+
+    std::printf("label textures made during those frames: %ld\n", labelRenders() - rendersBefore);
 
     const int touches = 20000;
     const platform::Vec2 top = centreOf(tree.widgets.back());
