@@ -7,22 +7,12 @@
 
 #include "core/system/OS.h"
 #include "gui/manager/GUIManager.h"
+#include "script/GlueSupport.h"
 #include "script/Registry.h"
 #include "world/texture/TextureManager.h"
 
 namespace {
-template <typename F>
-void with(unsigned int id, F&& fn) {
-    if (qn_CGUIWindow* window = QNGUIMANAGER::GetGUI(id)) fn(*window);
-}
-template <typename T, typename F>
-T read(unsigned int id, T fallback, F&& fn) {
-    const qn_CGUIWindow* window = QNGUIMANAGER::GetGUI(id);
-    return window ? fn(*window) : fallback;
-}
-std::string text(const char* s) {
-    return s ? s : "";
-}
+using Windows = LuaGlueById<QNGUIMANAGER::GetGUI>;
 // Toward zero, clamped to the int range (NaN gives 0).
 int truncate(float v) {
     if (std::isnan(v)) return 0;
@@ -36,7 +26,7 @@ std::string g_animationName;
 }  // namespace
 
 unsigned int LuaGlue_AddGUI(int type, unsigned int parentID, const char* name) {
-    return QNGUIMANAGER::AddGUI(type, parentID, text(name));
+    return QNGUIMANAGER::AddGUI(type, parentID, LuaGlue_Text(name));
 }
 void LuaGlue_RemoveGUI(unsigned int id) {
     QNGUIMANAGER::RemoveGUI(id);
@@ -46,175 +36,175 @@ void LuaGlue_RemoveAllGUI() {
     QNGUIMANAGER::Create();
 }
 const char* LuaGlue_GetGUIName(unsigned int id) {
-    g_guiName =
-        read(id, std::string("ERROR! NOT FOUND GUI"), [](const qn_CGUIWindow& w) { return w.GetGUIName(); });
+    g_guiName = Windows::Read(id, std::string("ERROR! NOT FOUND GUI"),
+                              [](const qn_CGUIWindow& w) { return w.GetGUIName(); });
     return g_guiName.c_str();
 }
 unsigned int LuaGlue_GetGUIIDByName(const char* name) {
-    return QNGUIMANAGER::GetGUIID(text(name));
+    return QNGUIMANAGER::GetGUIID(LuaGlue_Text(name));
 }
 void LuaGlue_SetGUIPosition(unsigned int id, float x, float y) {
-    with(id, [&](qn_CGUIWindow& w) {
+    Windows::With(id, [&](qn_CGUIWindow& w) {
         w.SetPositionX(x);
         w.SetPositionY(y);
     });
 }
 void LuaGlue_SetGUIPositionX(unsigned int id, float x) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetPositionX(x); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetPositionX(x); });
 }
 void LuaGlue_SetGUIPositionY(unsigned int id, float y) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetPositionY(y); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetPositionY(y); });
 }
 void LuaGlue_SetGUIHorizonAlign(unsigned int id, int kind, float offset) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetHorizonAlign(kind, offset); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetHorizonAlign(kind, offset); });
 }
 void LuaGlue_SetGUIVerticalAlign(unsigned int id, int kind, float offset) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetVerticalAlign(kind, offset); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetVerticalAlign(kind, offset); });
 }
 float LuaGlue_GetGUIPositionX(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetPositionX(); });
+    return Windows::Read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetPositionX(); });
 }
 float LuaGlue_GetGUIPositionY(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetPositionY(); });
+    return Windows::Read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetPositionY(); });
 }
 float LuaGlue_GetGUIGlobalPositionX(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetGUIGlobalPositionX(); });
+    return Windows::Read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetGUIGlobalPositionX(); });
 }
 float LuaGlue_GetGUIGlobalPositionY(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetGUIGlobalPositionY(); });
+    return Windows::Read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetGUIGlobalPositionY(); });
 }
 void LuaGlue_SetGUISize(unsigned int id, float width, float height) {
-    with(id, [&](qn_CGUIWindow& w) {
+    Windows::With(id, [&](qn_CGUIWindow& w) {
         w.SetWidth(width);
         w.SetHeight(height);
     });
 }
 void LuaGlue_SetGUIWidth(unsigned int id, float width) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetWidth(width); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetWidth(width); });
 }
 void LuaGlue_SetGUIHeight(unsigned int id, float height) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetHeight(height); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetHeight(height); });
 }
 float LuaGlue_GetGUIWidth(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetWidth(); });
+    return Windows::Read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetWidth(); });
 }
 float LuaGlue_GetGUIHeight(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetHeight(); });
+    return Windows::Read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetHeight(); });
 }
 void LuaGlue_SetGUIScale(unsigned int id, float s) {
-    with(id, [&](qn_CGUIWindow& w) {
+    Windows::With(id, [&](qn_CGUIWindow& w) {
         w.SetScaleX(s);
         w.SetScaleY(s);
     });
 }
 void LuaGlue_SetGUIScaleX(unsigned int id, float s) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetScaleX(s); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetScaleX(s); });
 }
 void LuaGlue_SetGUIScaleY(unsigned int id, float s) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetScaleY(s); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetScaleY(s); });
 }
 float LuaGlue_GetGUIScaleX(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetScaleX(); });
+    return Windows::Read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetScaleX(); });
 }
 float LuaGlue_GetGUIScaleY(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetScaleY(); });
+    return Windows::Read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetScaleY(); });
 }
 void LuaGlue_SetGUIRotation(unsigned int id, float degrees) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetRotation(degrees); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetRotation(degrees); });
 }
 float LuaGlue_GetGUIRotation(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetRotation(); });
+    return Windows::Read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetRotation(); });
 }
 void LuaGlue_SetGUIFont(unsigned int id, const char* fontFile, int size) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetFont(text(fontFile), size); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetFont(LuaGlue_Text(fontFile), size); });
 }
 void LuaGlue_SetGUIText(unsigned int id, const char* s) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetText(text(s)); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetText(LuaGlue_Text(s)); });
 }
 void LuaGlue_SetGUITextColor(unsigned int id, unsigned char r, unsigned char g, unsigned char b) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetTextColor(r, g, b); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextColor(r, g, b); });
 }
 void LuaGlue_SetGUITextHorizonAlign(unsigned int id, int align) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetTextHorizonAlign(align); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextHorizonAlign(align); });
 }
 void LuaGlue_SetGUITextVerticalAlign(unsigned int id, int align) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetTextVerticalAlign(align); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextVerticalAlign(align); });
 }
 void LuaGlue_SetGUITextShadow(unsigned int id, float dx, float dy, unsigned char r, unsigned char g,
                               unsigned char b) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetTextShadow(r, g, b, truncate(dx), truncate(dy)); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextShadow(r, g, b, truncate(dx), truncate(dy)); });
 }
 void LuaGlue_SetGUITextOutline(unsigned int id, unsigned char r, unsigned char g, unsigned char b,
                                float width) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetTextOutline(r, g, b, truncate(width)); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextOutline(r, g, b, truncate(width)); });
 }
 void LuaGlue_SetGUITextSpace(unsigned int id, float space) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetTextSpace(space); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextSpace(space); });
 }
 float LuaGlue_GetGUITextWidth(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetTextWidth(); });
+    return Windows::Read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetTextWidth(); });
 }
 float LuaGlue_GetGUITextHeight(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetTextHeight(); });
+    return Windows::Read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetTextHeight(); });
 }
 void LuaGlue_ShowDefaultOutline(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.ShowDefaultOutline(); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.ShowDefaultOutline(); });
 }
 void LuaGlue_HideDefaultOutline(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.HideDefaultOutline(); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.HideDefaultOutline(); });
 }
 void LuaGlue_SetGUIColor(unsigned int id, unsigned char r, unsigned char g, unsigned char b,
                          unsigned char opacity) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetColor(r, g, b, opacity); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetColor(r, g, b, opacity); });
 }
 void LuaGlue_SetGUITexture(unsigned int id, const char* name) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetTexture(name); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTexture(name); });
 }
 void LuaGlue_SetGUITextureHSL(unsigned int id, unsigned int hslID) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetTextureHSL(hslID); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextureHSL(hslID); });
 }
 void LuaGlue_OnGUITextureAutoResize(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.OnTextureAutoResize(); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.OnTextureAutoResize(); });
 }
 void LuaGlue_OffGUITextureAutoResize(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.OffTextureAutoResize(); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.OffTextureAutoResize(); });
 }
 void LuaGlue_OnGUIAntiAlias(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.SetAntiAliasTexture(true); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.SetAntiAliasTexture(true); });
 }
 void LuaGlue_OffGUIAntiAlias(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.SetAntiAliasTexture(false); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.SetAntiAliasTexture(false); });
 }
 void LuaGlue_ShowGUI(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.Show(); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.Show(); });
 }
 void LuaGlue_HideGUI(unsigned int id) {
     if (id == 0) {
         OS_Log("Hide Root Window", LOG_COLOR_NORMAL);
         return;
     }
-    with(id, [](qn_CGUIWindow& w) { w.Hide(); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.Hide(); });
 }
 bool LuaGlue_IsShowGUI(unsigned int id) {
-    return read(id, false, [](const qn_CGUIWindow& w) { return w.IsShow(); });
+    return Windows::Read(id, false, [](const qn_CGUIWindow& w) { return w.IsShow(); });
 }
 void LuaGlue_LockGUI(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.Lock(); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.Lock(); });
 }
 void LuaGlue_UnlockGUI(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.Unlock(); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.Unlock(); });
 }
 bool LuaGlue_IsLockGUI(unsigned int id) {
-    return read(id, false, [](const qn_CGUIWindow& w) { return w.IsLock(); });
+    return Windows::Read(id, false, [](const qn_CGUIWindow& w) { return w.IsLock(); });
 }
 void LuaGlue_SetTopGUI(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.SetTop(); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.SetTop(); });
 }
 void LuaGlue_FlipHorizonGUI(unsigned int id, bool flip) {
-    with(id, [&](qn_CGUIWindow& w) { w.FlipHorizon(flip); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.FlipHorizon(flip); });
 }
 void LuaGlue_FlipVerticalGUI(unsigned int id, bool flip) {
-    with(id, [&](qn_CGUIWindow& w) { w.FlipVertical(flip); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.FlipVertical(flip); });
 }
 void LuaGlue_AddIgnoreTouchGUI(unsigned int id) {
     QNGUIMANAGER::AddIgnoreTouchGUI(id);
@@ -223,67 +213,70 @@ void LuaGlue_RemoveIgnoreTouchGUI(unsigned int id) {
     QNGUIMANAGER::RemoveIgnoreTouchGUI(id);
 }
 void LuaGlue_SetGUIValue(unsigned int id, int v) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetValue(v); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetValue(v); });
 }
 int LuaGlue_GetGUIValue(unsigned int id) {
-    return read(id, 0, [](const qn_CGUIWindow& w) { return w.GetValue(); });
+    return Windows::Read(id, 0, [](const qn_CGUIWindow& w) { return w.GetValue(); });
 }
 
 // ---- animations
 
 void LuaGlue_SetGUIAnimation(unsigned int id, const char* file) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetAnimation(text(file)); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetAnimation(LuaGlue_Text(file)); });
 }
 void LuaGlue_PlayGUIAnimation(unsigned int id, const char* name) {
-    with(id, [&](qn_CGUIWindow& w) { w.PlayAnimation(text(name)); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.PlayAnimation(LuaGlue_Text(name)); });
 }
 void LuaGlue_PlayGUIAnimationWithStartPosition(unsigned int id, const char* name, float start) {
-    with(id, [&](qn_CGUIWindow& w) { w.PlayAnimationWithStartPosition(text(name), start); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.PlayAnimationWithStartPosition(LuaGlue_Text(name), start); });
 }
 void LuaGlue_StopGUIAnimation(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.StopAnimation(); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.StopAnimation(); });
 }
 void LuaGlue_PauseGUIAnimation(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.PauseAnimation(); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.PauseAnimation(); });
 }
 void LuaGlue_ResumeGUIAnimation(unsigned int id) {
-    with(id, [](qn_CGUIWindow& w) { w.ResumeAnimation(); });
+    Windows::With(id, [](qn_CGUIWindow& w) { w.ResumeAnimation(); });
 }
 void LuaGlue_SetGUIAnimationSpeed(unsigned int id, float speed) {
-    with(id, [&](qn_CGUIWindow& w) { w.SetAnimationSpeed(speed); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetAnimationSpeed(speed); });
 }
 const char* LuaGlue_GetGUIAnimationName(unsigned int id) {
-    g_animationName = read(id, std::string(), [](const qn_CGUIWindow& w) { return w.GetPlayActionName(); });
+    g_animationName =
+        Windows::Read(id, std::string(), [](const qn_CGUIWindow& w) { return w.GetPlayActionName(); });
     return g_animationName.c_str();
 }
 int LuaGlue_GetGUIAnimationDuration(unsigned int id) {
-    return read(id, 0, [](const qn_CGUIWindow& w) { return w.GetPlayActionDurationMS(); });
+    return Windows::Read(id, 0, [](const qn_CGUIWindow& w) { return w.GetPlayActionDurationMS(); });
 }
 float LuaGlue_GetGUIAnimationPlayRate(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetAnimationPlayRate(); });
+    return Windows::Read(id, 0.0f, [](const qn_CGUIWindow& w) { return w.GetAnimationPlayRate(); });
 }
 void LuaGlue_ChangeGUIAnimationImage(unsigned int id, const char* bone, const char* textureName) {
-    with(id, [&](qn_CGUIWindow& w) { w.ChangeAnimationImage(text(bone), textureName); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.ChangeAnimationImage(LuaGlue_Text(bone), textureName); });
 }
 void LuaGlue_ChangeGUIAnimationImageHSL(unsigned int id, const char* bone, unsigned int hslID) {
     platform::Texture* texture = QNTEXTUREMANAGER::GetTextureHSL(hslID);
-    if (texture) with(id, [&](qn_CGUIWindow& w) { w.ChangeAnimationImage(text(bone), texture); });
+    if (texture)
+        Windows::With(id, [&](qn_CGUIWindow& w) { w.ChangeAnimationImage(LuaGlue_Text(bone), texture); });
 }
 void LuaGlue_ChangeGUIAnimationImageTint(unsigned int id, const char* bone, unsigned int tintID) {
     platform::Texture* texture = QNTEXTUREMANAGER::GetTextureTint(tintID);
-    if (texture) with(id, [&](qn_CGUIWindow& w) { w.ChangeAnimationImage(text(bone), texture); });
+    if (texture)
+        Windows::With(id, [&](qn_CGUIWindow& w) { w.ChangeAnimationImage(LuaGlue_Text(bone), texture); });
 }
 
 // ---- actions
 
 void LuaGlue_PlayGUIActionMove(unsigned int id, int kind, float seconds, float x, float y) {
-    with(id, [&](qn_CGUIWindow& w) { w.PlayGUIActionMove(kind, seconds, x, y); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.PlayGUIActionMove(kind, seconds, x, y); });
 }
 void LuaGlue_PlayGUIActionScale(unsigned int id, int kind, float seconds, float scale) {
-    with(id, [&](qn_CGUIWindow& w) { w.PlayGUIActionScale(kind, seconds, scale); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.PlayGUIActionScale(kind, seconds, scale); });
 }
 void LuaGlue_PlayGUIActionSequenceScale(unsigned int id, float s0, float d1, float s1, float d2, float s2) {
-    with(id, [&](qn_CGUIWindow& w) { w.PlayGUIActionSequenceScale(s0, d1, s1, d2, s2); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.PlayGUIActionSequenceScale(s0, d1, s1, d2, s2); });
 }
 
 LuaGlueRun LuaGlue_RunGUIWindows() {

@@ -2,28 +2,18 @@
 // screen conversion while its actor flag is set; the three animation
 // controls without "Actor" in their names act on actors too.
 #include "core/system/Coordinates.h"
+#include "script/GlueSupport.h"
 #include "script/Registry.h"
 #include "world/actor/ActorManager.h"
 #include "world/texture/TextureManager.h"
 
 namespace {
-template <typename F>
-void with(unsigned int id, F&& fn) {
-    if (qn_CActor* actor = QNACTORMANAGER::GetActor(id)) fn(*actor);
-}
-template <typename T, typename F>
-T read(unsigned int id, T fallback, F&& fn) {
-    const qn_CActor* actor = QNACTORMANAGER::GetActor(id);
-    return actor ? fn(*actor) : fallback;
-}
+using Actors = LuaGlueById<QNACTORMANAGER::GetActor>;
 float toScreenX(float x) {
     return g_isAutoConvertActorPositionResolution ? QNUTIL::DesignXToScreenX(x) : x;
 }
 float toScreenY(float y) {
     return g_isAutoConvertActorPositionResolution ? QNUTIL::DesignYToScreenY(y) : y;
-}
-std::string text(const char* s) {
-    return s ? s : "";
 }
 // The result of GetActorAnimationName stays valid until the next call.
 std::string g_actionName;
@@ -39,67 +29,67 @@ void LuaGlue_RemoveAllActor() {
     QNACTORMANAGER::RemoveAllActor();
 }
 void LuaGlue_SetActorZOrder(unsigned int id, int z) {
-    with(id, [&](qn_CActor& a) { a.SetZOrder(z); });
+    Actors::With(id, [&](qn_CActor& a) { a.SetZOrder(z); });
 }
 int LuaGlue_GetActorZOrder(unsigned int id) {
-    return read(id, 0, [](const qn_CActor& a) { return a.GetZOrder(); });
+    return Actors::Read(id, 0, [](const qn_CActor& a) { return a.GetZOrder(); });
 }
 void LuaGlue_SetActorPosition(unsigned int id, float x, float y) {
-    with(id, [&](qn_CActor& a) {
+    Actors::With(id, [&](qn_CActor& a) {
         a.SetPositionX(toScreenX(x));
         a.SetPositionY(toScreenY(y));
     });
 }
 void LuaGlue_SetActorPositionX(unsigned int id, float x) {
-    with(id, [&](qn_CActor& a) { a.SetPositionX(toScreenX(x)); });
+    Actors::With(id, [&](qn_CActor& a) { a.SetPositionX(toScreenX(x)); });
 }
 void LuaGlue_SetActorPositionY(unsigned int id, float y) {
-    with(id, [&](qn_CActor& a) { a.SetPositionY(toScreenY(y)); });
+    Actors::With(id, [&](qn_CActor& a) { a.SetPositionY(toScreenY(y)); });
 }
 float LuaGlue_GetActorPositionX(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CActor& a) {
+    return Actors::Read(id, 0.0f, [](const qn_CActor& a) {
         return g_isAutoConvertActorPositionResolution ? QNUTIL::ScreenXToDesignX(a.GetPositionX())
                                                       : a.GetPositionX();
     });
 }
 float LuaGlue_GetActorPositionY(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CActor& a) {
+    return Actors::Read(id, 0.0f, [](const qn_CActor& a) {
         return g_isAutoConvertActorPositionResolution ? QNUTIL::ScreenYToDesignY(a.GetPositionY())
                                                       : a.GetPositionY();
     });
 }
 void LuaGlue_SetActorScale(unsigned int id, float s) {
-    with(id, [&](qn_CActor& a) {
+    Actors::With(id, [&](qn_CActor& a) {
         a.SetScaleX(s);
         a.SetScaleY(s);
     });
 }
 void LuaGlue_SetActorScaleX(unsigned int id, float s) {
-    with(id, [&](qn_CActor& a) { a.SetScaleX(s); });
+    Actors::With(id, [&](qn_CActor& a) { a.SetScaleX(s); });
 }
 void LuaGlue_SetActorScaleY(unsigned int id, float s) {
-    with(id, [&](qn_CActor& a) { a.SetScaleY(s); });
+    Actors::With(id, [&](qn_CActor& a) { a.SetScaleY(s); });
 }
 float LuaGlue_GetActorScaleX(unsigned int id) {
-    return read(id, 1.0f, [](const qn_CActor& a) { return a.GetScaleX(); });
+    return Actors::Read(id, 1.0f, [](const qn_CActor& a) { return a.GetScaleX(); });
 }
 float LuaGlue_GetActorScaleY(unsigned int id) {
-    return read(id, 1.0f, [](const qn_CActor& a) { return a.GetScaleY(); });
+    return Actors::Read(id, 1.0f, [](const qn_CActor& a) { return a.GetScaleY(); });
 }
 void LuaGlue_SetActorRotation(unsigned int id, float degrees) {
-    with(id, [&](qn_CActor& a) { a.SetRotation(degrees); });
+    Actors::With(id, [&](qn_CActor& a) { a.SetRotation(degrees); });
 }
 float LuaGlue_GetActorRotation(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CActor& a) { return a.GetRotation(); });
+    return Actors::Read(id, 0.0f, [](const qn_CActor& a) { return a.GetRotation(); });
 }
 void LuaGlue_SetActorColor(unsigned int id, unsigned char r, unsigned char g, unsigned char b) {
-    with(id, [&](qn_CActor& a) { a.SetColor(r, g, b); });
+    Actors::With(id, [&](qn_CActor& a) { a.SetColor(r, g, b); });
 }
 void LuaGlue_SetActorOpacity(unsigned int id, float opacity) {
-    with(id, [&](qn_CActor& a) { a.SetOpacity(opacity); });
+    Actors::With(id, [&](qn_CActor& a) { a.SetOpacity(opacity); });
 }
 float LuaGlue_GetActorOpacity(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CActor& a) { return a.GetOpacity(); });
+    return Actors::Read(id, 0.0f, [](const qn_CActor& a) { return a.GetOpacity(); });
 }
 int LuaGlue_AddActorSprite(unsigned int id, const char* file) {
     qn_CActor* actor = QNACTORMANAGER::GetActor(id);
@@ -116,64 +106,64 @@ int LuaGlue_AddActorSpriteTint(unsigned int id, unsigned int tintID) {
     return actor && texture ? actor->AddSprite(texture) : -1;
 }
 void LuaGlue_RemoveActorSprite(unsigned int id, int index) {
-    with(id, [&](qn_CActor& a) { a.RemoveSprite(index); });
+    Actors::With(id, [&](qn_CActor& a) { a.RemoveSprite(index); });
 }
 void LuaGlue_ShowActorSprite(unsigned int id, int index) {
-    with(id, [&](qn_CActor& a) { a.ShowSprite(index); });
+    Actors::With(id, [&](qn_CActor& a) { a.ShowSprite(index); });
 }
 void LuaGlue_HideAllActorSprite(unsigned int id) {
-    with(id, [](qn_CActor& a) { a.HideAllSprite(); });
+    Actors::With(id, [](qn_CActor& a) { a.HideAllSprite(); });
 }
 void LuaGlue_SetActorAnimation(unsigned int id, const char* armature) {
-    with(id, [&](qn_CActor& a) { a.SetAnimation(text(armature)); });
+    Actors::With(id, [&](qn_CActor& a) { a.SetAnimation(LuaGlue_Text(armature)); });
 }
 void LuaGlue_PlayActorAnimation(unsigned int id, const char* action) {
-    with(id, [&](qn_CActor& a) { a.PlayAnimation(text(action)); });
+    Actors::With(id, [&](qn_CActor& a) { a.PlayAnimation(LuaGlue_Text(action)); });
 }
 void LuaGlue_PlayActorAnimationWithStartPosition(unsigned int id, const char* action, float position) {
-    with(id, [&](qn_CActor& a) { a.PlayAnimationWithStartPosition(text(action), position); });
+    Actors::With(id, [&](qn_CActor& a) { a.PlayAnimationWithStartPosition(LuaGlue_Text(action), position); });
 }
 void LuaGlue_StopActorAnimation(unsigned int id) {
-    with(id, [](qn_CActor& a) { a.StopAnimation(); });
+    Actors::With(id, [](qn_CActor& a) { a.StopAnimation(); });
 }
 void LuaGlue_PauseAnimation(unsigned int id) {
-    with(id, [](qn_CActor& a) { a.PauseAnimation(); });
+    Actors::With(id, [](qn_CActor& a) { a.PauseAnimation(); });
 }
 void LuaGlue_ResumeAnimation(unsigned int id) {
-    with(id, [](qn_CActor& a) { a.ResumeAnimation(); });
+    Actors::With(id, [](qn_CActor& a) { a.ResumeAnimation(); });
 }
 void LuaGlue_SetAnimationSpeed(unsigned int id, float scale) {
-    with(id, [&](qn_CActor& a) { a.SetAnimationSpeed(scale); });
+    Actors::With(id, [&](qn_CActor& a) { a.SetAnimationSpeed(scale); });
 }
 const char* LuaGlue_GetActorAnimationName(unsigned int id) {
-    g_actionName = read(id, std::string(), [](const qn_CActor& a) { return a.GetPlayActionName(); });
+    g_actionName = Actors::Read(id, std::string(), [](const qn_CActor& a) { return a.GetPlayActionName(); });
     return g_actionName.c_str();
 }
 int LuaGlue_GetActorAnimationDuration(unsigned int id) {
-    return read(id, 0, [](const qn_CActor& a) { return a.GetPlayActionDurationMS(); });
+    return Actors::Read(id, 0, [](const qn_CActor& a) { return a.GetPlayActionDurationMS(); });
 }
 float LuaGlue_GetActorAnimationPlayRate(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CActor& a) { return a.GetAnimationPlayRate(); });
+    return Actors::Read(id, 0.0f, [](const qn_CActor& a) { return a.GetAnimationPlayRate(); });
 }
 void LuaGlue_ChangeActorAnimationImage(unsigned int id, const char* bone, const char* file) {
-    with(id, [&](qn_CActor& a) { a.ChangeAnimationImage(text(bone), file); });
+    Actors::With(id, [&](qn_CActor& a) { a.ChangeAnimationImage(LuaGlue_Text(bone), file); });
 }
 void LuaGlue_ChangeActorAnimationImageHSL(unsigned int id, const char* bone, unsigned int hslID) {
     platform::Texture* texture = QNTEXTUREMANAGER::GetTextureHSL(hslID);
-    if (texture) with(id, [&](qn_CActor& a) { a.ChangeAnimationImage(text(bone), texture); });
+    if (texture) Actors::With(id, [&](qn_CActor& a) { a.ChangeAnimationImage(LuaGlue_Text(bone), texture); });
 }
 void LuaGlue_ChangeActorAnimationImageTint(unsigned int id, const char* bone, unsigned int tintID) {
     platform::Texture* texture = QNTEXTUREMANAGER::GetTextureTint(tintID);
-    if (texture) with(id, [&](qn_CActor& a) { a.ChangeAnimationImage(text(bone), texture); });
+    if (texture) Actors::With(id, [&](qn_CActor& a) { a.ChangeAnimationImage(LuaGlue_Text(bone), texture); });
 }
 void LuaGlue_ShowActor(unsigned int id) {
-    with(id, [](qn_CActor& a) { a.Show(); });
+    Actors::With(id, [](qn_CActor& a) { a.Show(); });
 }
 void LuaGlue_HideActor(unsigned int id) {
-    with(id, [](qn_CActor& a) { a.Hide(); });
+    Actors::With(id, [](qn_CActor& a) { a.Hide(); });
 }
 bool LuaGlue_IsShowActor(unsigned int id) {
-    return read(id, false, [](const qn_CActor& a) { return a.IsShow(); });
+    return Actors::Read(id, false, [](const qn_CActor& a) { return a.IsShow(); });
 }
 
 LuaGlueRun LuaGlue_RunActors() {

@@ -1,20 +1,11 @@
 // Script functions of the render-image family. No coordinate conversion:
 // the script works in the object layer's coordinates.
+#include "script/GlueSupport.h"
 #include "script/Registry.h"
 #include "world/renderimage/RenderImageManager.h"
 
 namespace {
-// Runs `fn` on the render image, if the ID names one.
-template <typename F>
-void with(unsigned int id, F&& fn) {
-    if (qn_CRenderImage* image = QNRENDERIMAGEMANAGER::GetRenderImage(id)) fn(*image);
-}
-// The getter's value, or `fallback` for a stale ID.
-template <typename T, typename F>
-T read(unsigned int id, T fallback, F&& fn) {
-    const qn_CRenderImage* image = QNRENDERIMAGEMANAGER::GetRenderImage(id);
-    return image ? fn(*image) : fallback;
-}
+using Images = LuaGlueById<QNRENDERIMAGEMANAGER::GetRenderImage>;
 }  // namespace
 
 unsigned int LuaGlue_AddRenderImage(const char* file) {
@@ -27,59 +18,59 @@ void LuaGlue_RemoveAllRenderImage() {
     QNRENDERIMAGEMANAGER::RemoveAllRenderImage();
 }
 void LuaGlue_SetRenderImagePosition(unsigned int id, float x, float y) {
-    with(id, [&](qn_CRenderImage& i) {
+    Images::With(id, [&](qn_CRenderImage& i) {
         i.SetPositionX(x);
         i.SetPositionY(y);
     });
 }
 void LuaGlue_SetRenderImageRotation(unsigned int id, float degrees) {
-    with(id, [&](qn_CRenderImage& i) { i.SetRotation(degrees); });
+    Images::With(id, [&](qn_CRenderImage& i) { i.SetRotation(degrees); });
 }
 void LuaGlue_SetRenderImageScale(unsigned int id, float scale) {
-    with(id, [&](qn_CRenderImage& i) {
+    Images::With(id, [&](qn_CRenderImage& i) {
         i.SetScaleX(scale);
         i.SetScaleY(scale);
     });
 }
 void LuaGlue_SetRenderImageScaleX(unsigned int id, float scale) {
-    with(id, [&](qn_CRenderImage& i) { i.SetScaleX(scale); });
+    Images::With(id, [&](qn_CRenderImage& i) { i.SetScaleX(scale); });
 }
 void LuaGlue_SetRenderImageScaleY(unsigned int id, float scale) {
-    with(id, [&](qn_CRenderImage& i) { i.SetScaleY(scale); });
+    Images::With(id, [&](qn_CRenderImage& i) { i.SetScaleY(scale); });
 }
 void LuaGlue_SetRenderImageColor(unsigned int id, unsigned char red, unsigned char green,
                                  unsigned char blue) {
-    with(id, [&](qn_CRenderImage& i) { i.SetColor(red, green, blue); });
+    Images::With(id, [&](qn_CRenderImage& i) { i.SetColor(red, green, blue); });
 }
 void LuaGlue_SetRenderImageOpacity(unsigned int id, unsigned char opacity) {
-    with(id, [&](qn_CRenderImage& i) { i.SetOpacity(opacity); });
+    Images::With(id, [&](qn_CRenderImage& i) { i.SetOpacity(opacity); });
 }
 float LuaGlue_GetRenderImagePositionX(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CRenderImage& i) { return i.GetPositionX(); });
+    return Images::Read(id, 0.0f, [](const qn_CRenderImage& i) { return i.GetPositionX(); });
 }
 float LuaGlue_GetRenderImagePositionY(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CRenderImage& i) { return i.GetPositionY(); });
+    return Images::Read(id, 0.0f, [](const qn_CRenderImage& i) { return i.GetPositionY(); });
 }
 float LuaGlue_GetRenderImageRotation(unsigned int id) {
-    return read(id, 0.0f, [](const qn_CRenderImage& i) { return i.GetRotation(); });
+    return Images::Read(id, 0.0f, [](const qn_CRenderImage& i) { return i.GetRotation(); });
 }
 float LuaGlue_GetRenderImageScaleX(unsigned int id) {
-    return read(id, 1.0f, [](const qn_CRenderImage& i) { return i.GetScaleX(); });
+    return Images::Read(id, 1.0f, [](const qn_CRenderImage& i) { return i.GetScaleX(); });
 }
 float LuaGlue_GetRenderImageScaleY(unsigned int id) {
-    return read(id, 1.0f, [](const qn_CRenderImage& i) { return i.GetScaleY(); });
+    return Images::Read(id, 1.0f, [](const qn_CRenderImage& i) { return i.GetScaleY(); });
 }
 void LuaGlue_SetRenderImageZOrder(unsigned int id, int order) {
-    with(id, [&](qn_CRenderImage& i) { i.SetZOrder(order); });
+    Images::With(id, [&](qn_CRenderImage& i) { i.SetZOrder(order); });
 }
 int LuaGlue_GetRenderImageZOrder(unsigned int id) {
-    return read(id, 0, [](const qn_CRenderImage& i) { return i.GetZOrder(); });
+    return Images::Read(id, 0, [](const qn_CRenderImage& i) { return i.GetZOrder(); });
 }
 void LuaGlue_ShowRenderImage(unsigned int id) {
-    with(id, [](qn_CRenderImage& i) { i.Show(); });
+    Images::With(id, [](qn_CRenderImage& i) { i.Show(); });
 }
 void LuaGlue_HideRenderImage(unsigned int id) {
-    with(id, [](qn_CRenderImage& i) { i.Hide(); });
+    Images::With(id, [](qn_CRenderImage& i) { i.Hide(); });
 }
 
 LuaGlueRun LuaGlue_RunRenderImages() {
