@@ -20,6 +20,7 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
                  LuaGlue_RunTextBoxes(),
                  LuaGlue_RunRadioGroups(),
                  LuaGlue_RunGUIActions(),
+                 LuaGlue_RunEffects(),
                  LuaGlue_RunDiagrams(),
                  LuaGlue_RunPixelMaps(),
                  LuaGlue_RunStringTable(),

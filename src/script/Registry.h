@@ -29,6 +29,7 @@ LuaGlueRun LuaGlue_RunButtons();         // 14 buttons and check buttons
 LuaGlueRun LuaGlue_RunTextBoxes();       // 17 text boxes
 LuaGlueRun LuaGlue_RunRadioGroups();     // 18 radio groups
 LuaGlueRun LuaGlue_RunGUIActions();      // 22 GUI actions
+LuaGlueRun LuaGlue_RunEffects();         // 23 effects
 LuaGlueRun LuaGlue_RunDiagrams();        // 25 diagrams
 LuaGlueRun LuaGlue_RunPixelMaps();       // 26 pixel maps
 LuaGlueRun LuaGlue_RunStringTable();     // 28 string table

@@ -4,6 +4,7 @@
 #include "platform/director/Director.h"
 #include "script/Registry.h"
 #include "world/actor/ActorManager.h"
+#include "world/effect/EffectManager.h"
 
 float LuaGlue_GetDeviceWidth() {
     return platform::Director::instance().getWinSize().width;
@@ -29,13 +30,16 @@ void LuaGlue_SetEngineTimeScale(float scale) {
 unsigned int LuaGlue_GetAliveActorCount() {
     return QNACTORMANAGER::GetAliveActorCount();
 }
+unsigned int LuaGlue_GetAliveEffectCount() {
+    return QNEFFECTMANAGER::GetAliveEffectCount();
+}
 unsigned int LuaGlue_GetAliveGUICount() {
     return QNGUIMANAGER::GetAliveGUICount();
 }
 
 LuaGlueRun LuaGlue_RunEngineControl() {
-    // The live-object counts of effects and particles join the actors' and
-    // the GUI windows' as their managers land.
+    // The particles' live-object count joins the others as its manager
+    // lands.
     static const LuaGlueEntry entries[] = {
         QN_GLUE("qn_GetDeviceWidth", LuaGlue_GetDeviceWidth),
         QN_GLUE("qn_GetDeviceHeight", LuaGlue_GetDeviceHeight),
@@ -45,6 +49,7 @@ LuaGlueRun LuaGlue_RunEngineControl() {
         QN_GLUE("qn_RestartEngine", LuaGlue_RestartEngine),
         QN_GLUE("qn_SetEngineTimeScale", LuaGlue_SetEngineTimeScale),
         QN_GLUE("qn_GetAliveActorCount", LuaGlue_GetAliveActorCount),
+        QN_GLUE("qn_GetAliveEffectCount", LuaGlue_GetAliveEffectCount),
         QN_GLUE("qn_GetAliveGUICount", LuaGlue_GetAliveGUICount),
     };
     return entries;

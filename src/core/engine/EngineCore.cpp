@@ -9,6 +9,7 @@
 #include "platform/render/View.h"
 #include "services/datasheet/DataSheetManager.h"
 #include "world/actor/ActorManager.h"
+#include "world/effect/EffectManager.h"
 
 qn_CEngineCore* g_pEngineCore = nullptr;
 
@@ -32,9 +33,10 @@ bool qn_CEngineCore::Create() {
     script->OpenState();
 
     // Managers with a start step, in order; the first failure stops here.
-    // The effect and particle managers join after the GUI as they land.
+    // The particle manager joins after the effects as it lands.
     if (!QNSCENEMANAGER::Create()) return false;
     if (!QNGUIMANAGER::Create()) return false;
+    if (!QNEFFECTMANAGER::Create()) return false;
     if (!QNDATASHEETMANAGER::Create()) return false;
 
     script->LoadEngineFiles();
@@ -48,8 +50,9 @@ void qn_CEngineCore::Update(int elapsedMs) {
     if (m_isPaused) return;
     QNACTORMANAGER::Update(elapsedMs);
     QNGUIMANAGER::Update(elapsedMs);
-    // Effects, particles and collisions update here, in that order, before
-    // the timers.
+    QNEFFECTMANAGER::Update(elapsedMs);
+    // Particles and collisions update here, in that order, before the
+    // timers.
     QNTIMER::UpdateTimer(elapsedMs);
     // HTTP completions are handed to the script here.
     QNCALLBACK::Raise(QNCALLBACK::UpdateEngine, elapsedMs);
@@ -57,7 +60,8 @@ void qn_CEngineCore::Update(int elapsedMs) {
 
 void qn_CEngineCore::Destroy() {
     QNDATASHEETMANAGER::Destroy();
-    // Particles and effects are taken down here, in that order.
+    // Particles are taken down here, before the effects.
+    QNEFFECTMANAGER::Destroy();
     QNGUIMANAGER::Destroy();
     QNSCENEMANAGER::Destroy();
     if (QNCALLBACK::IScriptHost* script = QNCALLBACK::Host()) script->CloseState();

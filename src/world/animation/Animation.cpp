@@ -4,6 +4,7 @@
 
 #include "core/callback/ScriptCallback.h"
 #include "core/system/OS.h"
+#include "world/effect/EffectManager.h"
 #include "world/texture/TextureManager.h"
 
 bool qn_CAnimation::Create(platform::Node* parent, const std::string& armatureName) {
@@ -181,8 +182,9 @@ void OnFinishAnimation(qn_CAnimation* animation, bool) {
     } else if (kind == "gui") {
         QNCALLBACK::Raise(QNCALLBACK::OnFinishGUIAnimation, id, action);
     } else if (kind == "effect") {
-        // The effect is stopped (and destroyed with this animation) here
-        // once effects exist; the script hears of it either way.
+        // Gone before the script hears of it: this destroys the effect
+        // and with it this animation.
+        QNEFFECTMANAGER::StopEffect(id);
         QNCALLBACK::Raise(QNCALLBACK::OnFinishEffect, id);
     }
 }

@@ -1,0 +1,29 @@
+// qn_CClippingNode: a platform clipping node under a parent, with a
+// rectangular stencil placed by an anchor. Used by clipping effects.
+#pragma once
+
+#include "platform/clip/ClippingNode.h"
+
+class qn_CClippingNode {
+  public:
+    virtual ~qn_CClippingNode() = default;
+
+    // Makes the clipping node and adds it to the parent (z-order 0). True.
+    bool Create(platform::Node* parent);
+    // Removes the node from its parent with clean-up and forgets it.
+    void Destroy();
+    platform::ClippingNode* GetNode() const { return clippingNode; }
+    platform::Node* GetParentNode() const { return clippingNode ? clippingNode->getParent() : nullptr; }
+    void AddChild(platform::Node* node);
+
+    // The stencil: a width x height rectangle whose anchor point (0..1 in
+    // each direction) sits at the node's origin; the content size follows.
+    void SetStencilRect(float width, float height, float anchorX, float anchorY);
+    float GetWidth() const { return stencilWidth; }
+    float GetHeight() const { return stencilHeight; }
+
+  private:
+    float stencilWidth = 0;
+    float stencilHeight = 0;
+    platform::ClippingNode* clippingNode = nullptr;  // owned by its parent
+};

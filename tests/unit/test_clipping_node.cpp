@@ -1,0 +1,98 @@
+// Clipping nodes: children drawn only inside the stencil rectangle, placed
+// by the node's transform; nested clips show the overlap; what is drawn
+// after a clipping node is not clipped.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/clip/ClippingNode.h"
+#include "platform/scene/Node.h"
+#include "render_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+class ClippingDrawing : public HeadlessDrawing {};
+
+struct Probe {
+    Vec2 p;
+    bool red;
+};
+
+TEST_F(ClippingDrawing, ChildrenShowOnlyInsideTheStencil) {
+    // A 100 x 50 stencil centred on the node at (200, 300): x 150..250,
+    // y 275..325, under a full-screen red child.
+    struct Case {
+        const char* name;
+        float scale;
+        Rect inner;  // a nested stencil, empty size: none
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"plain",
+         1,
+         {},
+         {{{152, 277}, true},
+          {{248, 323}, true},
+          {{148, 300}, false},
+          {{252, 300}, false},
+          {{200, 273}, false},
+          {{200, 327}, false}}},
+        {"node scaled twice",
+         2,
+         {},
+         {{{102, 252}, true}, {{298, 348}, true}, {{98, 300}, false}, {{200, 352}, false}}},
+        // The inner stencil, in the same place, covers x 190..300: the
+        // overlap is x 190..250.
+        {"nested",
+         1,
+         {-10, -100, 110, 200},
+         {{{192, 300}, true},
+          {{248, 300}, true},
+          {{188, 300}, false},
+          {{252, 300}, false},
+          {{200, 327}, false}}},
+        {"nested, no overlap", 1, {100, 0, 20, 20}, {{{200, 300}, false}, {{160, 280}, false}}},
+    };
+    for (const Case& c : cases) {
+        RefPtr<Scene> scene = make<Scene>();
+        RefPtr<ClippingNode> clip = ClippingNode::create();
+        clip->setStencilRect(Rect(-50, -25, 100, 50));
+        clip->setPosition(200, 300);
+        clip->setScale(c.scale);
+        scene->addChild(clip);
+        Node* holder = clip.get();
+        RefPtr<ClippingNode> inner;
+        if (c.inner.size.width > 0) {
+            inner = ClippingNode::create();
+            inner->setStencilRect(c.inner);
+            clip->addChild(inner);
+            holder = inner.get();
+        }
+        RefPtr<LayerColor> fill = LayerColor::create(Color4B(255, 0, 0, 255), 2000, 2000);
+        fill->setPosition(-1000, -1000);
+        holder->addChild(fill);
+        // Drawn after the clipping node: unclipped, green.
+        RefPtr<LayerColor> after = LayerColor::create(Color4B(0, 255, 0, 255), 20, 20);
+        after->setPosition(600, 100);
+        scene->addChild(after, 1);
+        drawFrame(scene.get());
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(at(p.p.x, p.p.y).near(p.red ? kRed : kBlack))
+                << c.name << " at " << p.p.x << ", " << p.p.y << ": " << at(p.p.x, p.p.y);
+        EXPECT_TRUE(at(610, 110).near(kGreen)) << c.name << ": drawn after the clip: " << at(610, 110);
+    }
+}
+
+TEST_F(ClippingDrawing, WithoutAStencilNothingIsClipped) {
+    RefPtr<Scene> scene = make<Scene>();
+    RefPtr<ClippingNode> clip = ClippingNode::create();
+    scene->addChild(clip);
+    clip->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
+    drawFrame(scene.get());
+    EXPECT_TRUE(at(5, 5).near(kBlue)) << at(5, 5);
+    EXPECT_TRUE(at(1130, 635).near(kBlue)) << at(1130, 635);
+}
+
+}  // namespace
