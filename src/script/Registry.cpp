@@ -14,6 +14,7 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
                  LuaGlue_RunScenes(),
                  LuaGlue_RunRenderImages(),
                  LuaGlue_RunActors(),
+                 LuaGlue_RunColliders(),
                  LuaGlue_RunGUIWindows(),
                  LuaGlue_RunGUIAnimations(),
                  LuaGlue_RunButtons(),

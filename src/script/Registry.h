@@ -23,6 +23,7 @@ LuaGlueRun LuaGlue_RunTextures();        //  6 image packs and textures
 LuaGlueRun LuaGlue_RunScenes();          //  7 scenes
 LuaGlueRun LuaGlue_RunRenderImages();    //  8 render images
 LuaGlueRun LuaGlue_RunActors();          //  9 actors
+LuaGlueRun LuaGlue_RunColliders();       // 10 colliders
 LuaGlueRun LuaGlue_RunGUIWindows();      // 11 GUI windows
 LuaGlueRun LuaGlue_RunGUIAnimations();   // 13 GUI animations
 LuaGlueRun LuaGlue_RunButtons();         // 14 buttons and check buttons

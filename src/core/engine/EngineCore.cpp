@@ -4,6 +4,7 @@
 #include "core/scene/Scene.h"
 #include "core/system/OS.h"
 #include "core/timer/Timer.h"
+#include "gameplay/collision/CollisionManager.h"
 #include "gui/manager/GUIManager.h"
 #include "platform/director/Director.h"
 #include "platform/render/View.h"
@@ -53,6 +54,7 @@ void qn_CEngineCore::Update(int elapsedMs) {
     QNEFFECTMANAGER::Update(elapsedMs);
     // Particles and collisions update here, in that order, before the
     // timers.
+    QNCOLLISIONMANAGER::Update(elapsedMs);
     QNTIMER::UpdateTimer(elapsedMs);
     // HTTP completions are handed to the script here.
     QNCALLBACK::Raise(QNCALLBACK::UpdateEngine, elapsedMs);
