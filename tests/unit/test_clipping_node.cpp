@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/clip/ClippingNode.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
+#include "platform/sprite/Sprite.h"
 #include "render_fixture.h"
 
 using namespace platform;
@@ -93,6 +95,56 @@ TEST_F(ClippingDrawing, WithoutAStencilNothingIsClipped) {
     drawFrame(scene.get());
     EXPECT_TRUE(at(5, 5).near(kBlue)) << at(5, 5);
     EXPECT_TRUE(at(1130, 635).near(kBlue)) << at(1130, 635);
+}
+
+TEST_F(ClippingDrawing, AnImageStencilShowsChildrenWhereItsAlphaIsAboveTheThreshold) {
+    // A 40 x 20 image, opaque on its left half, alpha 100 on the right
+    // quarter between, transparent on the far right; centred on the node at
+    // (200, 300), so x 180..200 is opaque, 200..210 alpha 100, 210..220 clear.
+    Image image;
+    image.width = 40;
+    image.height = 20;
+    image.data.assign(40 * 20 * 4, 255);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x) image.data[(y * 40 + x) * 4 + 3] = x < 30 ? 100 : 0;
+    struct Case {
+        const char* name;
+        float threshold, scale;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"threshold 0",
+         0,
+         1,
+         {{{182, 300}, true},
+          {{205, 300}, true},
+          {{215, 300}, false},
+          {{178, 300}, false},
+          {{190, 312}, false}}},
+        {"threshold 0.5", 0.5f, 1, {{{198, 300}, true}, {{202, 300}, false}, {{205, 300}, false}}},
+        {"sprite scaled twice", 0, 2, {{{162, 300}, true}, {{215, 300}, true}, {{235, 300}, false}}},
+    };
+    for (const Case& c : cases) {
+        RefPtr<Scene> scene = make<Scene>();
+        RefPtr<ClippingNode> clip = ClippingNode::create();
+        clip->setPosition(200, 300);
+        RefPtr<Sprite> stencil = Sprite::create(Texture::create(image));
+        stencil->setScale(c.scale);
+        clip->setStencilImage(stencil, c.threshold);
+        scene->addChild(clip);
+        RefPtr<LayerColor> fill = LayerColor::create(Color4B(255, 0, 0, 255), 2000, 2000);
+        fill->setPosition(-1000, -1000);
+        clip->addChild(fill);
+        // Under the clipping node, green must survive where the stencil cuts.
+        RefPtr<LayerColor> below = LayerColor::create(Color4B(0, 255, 0, 255), 20, 20);
+        below->setPosition(210, 290);
+        scene->addChild(below, -1);
+        drawFrame(scene.get());
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(
+                at(p.p.x, p.p.y)
+                    .near(p.red ? kRed : (p.p.x > 210 && p.p.x < 230 && p.p.y < 310 ? kGreen : kBlack)))
+                << c.name << " at " << p.p.x << ", " << p.p.y << ": " << at(p.p.x, p.p.y);
+    }
 }
 
 }  // namespace

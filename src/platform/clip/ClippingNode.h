@@ -7,9 +7,20 @@
 // rectangles. A clip rectangle is upright: for a node that is turned the
 // upright box around the turned rectangle clips. Without a stencil the
 // children are drawn as any node's are. The node itself draws nothing.
+//
+// An image stencil is a sprite placed in the node's space (its own position,
+// anchor, scale and turn apply; it is not a child and is never drawn): the
+// children show only where the sprite's image has an alpha above the
+// threshold. The children are drawn clipped to the upright box around the
+// sprite, then every pixel of that box where the image is (nearly)
+// transparent gets back what was there before, so an image stencil costs
+// two reads of the box and one copy a frame. Only whole-texture sprites
+// (made from an image file) are sampled; an image stencil replaces a
+// rectangle and the other way round.
 #pragma once
 
 #include "platform/scene/Node.h"
+#include "platform/sprite/Sprite.h"
 
 namespace platform {
 
@@ -21,15 +32,30 @@ class ClippingNode : public Node {
     void setStencilRect(const Rect& rect) {
         stencil_ = rect;
         hasStencil_ = true;
+        stencilImage_ = nullptr;
     }
-    void clearStencil() { hasStencil_ = false; }
+    // Alpha 0..1: content shows where the image's alpha is above it.
+    void setStencilImage(RefPtr<Sprite> sprite, float alphaThreshold) {
+        stencilImage_ = std::move(sprite);
+        alphaThreshold_ = alphaThreshold;
+        hasStencil_ = stencilImage_ != nullptr;
+    }
+    Sprite* stencilImage() const { return stencilImage_.get(); }
+    void clearStencil() {
+        hasStencil_ = false;
+        stencilImage_ = nullptr;
+    }
     bool hasStencil() const { return hasStencil_; }
     const Rect& stencilRect() const { return stencil_; }
 
     void visit(Renderer& renderer, const RenderState& parent) override;
 
   private:
+    void visitWithImage(Renderer& renderer, const RenderState& parent);
+
     Rect stencil_;
+    RefPtr<Sprite> stencilImage_;
+    float alphaThreshold_ = 0;
     bool hasStencil_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "world/effect/ClippingNode.h"
 
+#include "core/system/OS.h"
+
 bool qn_CClippingNode::Create(platform::Node* parent) {
     platform::RefPtr<platform::ClippingNode> node = platform::ClippingNode::create();
     clippingNode = node.get();
@@ -24,4 +26,11 @@ void qn_CClippingNode::SetStencilRect(float width, float height, float anchorX, 
     clippingNode->setContentSize(platform::Size(width, height));
     const float left = -(width * anchorX), bottom = -(height * anchorY);
     clippingNode->setStencilRect(platform::Rect(left, bottom, width, height));
+}
+
+void qn_CClippingNode::SetStencilImage(const char* imageFile) {
+    if (!clippingNode) return;
+    platform::RefPtr<platform::Sprite> sprite =
+        platform::Sprite::createWithFile(OS_GetResourceFilePath(imageFile));
+    if (sprite) clippingNode->setStencilImage(sprite, 0);
 }

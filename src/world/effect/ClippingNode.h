@@ -1,5 +1,6 @@
 // qn_CClippingNode: a platform clipping node under a parent, with a
-// rectangular stencil placed by an anchor. Used by clipping effects.
+// stencil: a rectangle placed by an anchor, or an image. Used by clipping
+// effects.
 #pragma once
 
 #include "platform/clip/ClippingNode.h"
@@ -19,6 +20,10 @@ class qn_CClippingNode {
     // The stencil: a width x height rectangle whose anchor point (0..1 in
     // each direction) sits at the node's origin; the content size follows.
     void SetStencilRect(float width, float height, float anchorX, float anchorY);
+    // The stencil: the image file's non-transparent pixels, centred on the
+    // node (replaces a rectangle). The stored width and height stay.
+    // Nothing when the image cannot be loaded.
+    void SetStencilImage(const char* imageFile);
     float GetWidth() const { return stencilWidth; }
     float GetHeight() const { return stencilHeight; }
 
