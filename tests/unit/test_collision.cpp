@@ -1,17 +1,20 @@
 // Colliders with the script replaced by a recorder: the shape tests at their
 // edges, the broad-phase pass against the pass that tests every pair on
-// random scenes whose callbacks change the world, and the changes a callback
-// may make during the pass.
+// random scenes whose callbacks change the world, the changes a callback may
+// make during the pass, and the outlines in the object layer.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "callback_recorder.h"
+#include "core/scene/Scene.h"
 #include "gameplay/collision/CollisionManager.h"
+#include "platform/director/Director.h"
 #include "world/actor/ActorManager.h"
 
 namespace {
@@ -42,57 +45,61 @@ class CollisionTest : public ::testing::Test {
     CallbackRecorder script;
 };
 
-CM::SColliderCircle Circle(float x, float y, float r) {
-    CM::SColliderCircle c;
-    c.colliderType = CM::COLLIDER_TYPE_CIRCLE;
-    c.positionX = x;
-    c.positionY = y;
-    c.radius = r;
-    return c;
+// A shape as a table entry: a circle (x, y, radius) or a rectangle (x, y,
+// width, height).
+struct SShape {
+    bool circle;
+    float x, y, a, b;
+};
+SShape Circle(float x, float y, float r) {
+    return {true, x, y, r, 0};
+}
+SShape Rect(float x, float y, float w, float h) {
+    return {false, x, y, w, h};
 }
 
-CM::SColliderRect Rect(float x, float y, float w, float h) {
-    CM::SColliderRect c;
-    c.colliderType = CM::COLLIDER_TYPE_RECT;
-    c.positionX = x;
-    c.positionY = y;
-    c.width = w;
-    c.height = h;
+std::unique_ptr<CM::SBaseCollider> Make(const SShape& s) {
+    std::unique_ptr<CM::SBaseCollider> c;
+    if (s.circle) {
+        auto circle = std::make_unique<CM::SColliderCircle>();
+        circle->colliderType = CM::COLLIDER_TYPE_CIRCLE;
+        circle->radius = s.a;
+        c = std::move(circle);
+    } else {
+        auto rect = std::make_unique<CM::SColliderRect>();
+        rect->colliderType = CM::COLLIDER_TYPE_RECT;
+        rect->width = s.a;
+        rect->height = s.b;
+        c = std::move(rect);
+    }
+    c->positionX = s.x;
+    c->positionY = s.y;
     return c;
 }
 
 TEST(CollisionShapes, TouchingShapesCollideAndOnlyRectangleEdgesCount) {
     struct Case {
         const char* name;
-        CM::SColliderCircle c1, c2;
-        CM::SColliderRect r1, r2;
-        int kinds;  // 0: c1-c2, 1: r1-r2, 2: c1-r1 (and r1-c1)
+        SShape first, second;
         bool hit;
     };
     const Case cases[] = {
-        {"circles 20 apart", Circle(0, 0, 10), Circle(20, 0, 10), {}, {}, 0, true},
-        {"circles 20.001 apart", Circle(0, 0, 10), Circle(20.001f, 0, 10), {}, {}, 0, false},
-        {"rects with touching edges", {}, {}, Rect(0, 0, 10, 10), Rect(10, 0, 10, 10), 1, true},
-        {"rects just apart", {}, {}, Rect(0, 0, 10, 10), Rect(10.01f, 0, 10, 10), 1, false},
-        {"rects touching above", {}, {}, Rect(0, 0, 10, 10), Rect(0, 10, 10, 10), 1, true},
-        {"rects apart below", {}, {}, Rect(0, 0, 10, 10), Rect(0, -10.01f, 10, 10), 1, false},
-        {"small circle inside a rect", Circle(0, 0, 5), {}, Rect(0, 0, 100, 100), {}, 2, false},
-        {"rect inside a big circle", Circle(0, 0, 80), {}, Rect(0, 0, 100, 100), {}, 2, true},
-        {"circle on the top edge", Circle(20, 55, 5), {}, Rect(0, 0, 100, 100), {}, 2, true},
-        {"circle above the rect", Circle(20, 56, 5), {}, Rect(0, 0, 100, 100), {}, 2, false},
-        {"circle on the right edge", Circle(52, 0, 5), {}, Rect(0, 0, 100, 100), {}, 2, true},
+        {"circles 20 apart", Circle(0, 0, 10), Circle(20, 0, 10), true},
+        {"circles 20.001 apart", Circle(0, 0, 10), Circle(20.001f, 0, 10), false},
+        {"rects with touching edges", Rect(0, 0, 10, 10), Rect(10, 0, 10, 10), true},
+        {"rects just apart", Rect(0, 0, 10, 10), Rect(10.01f, 0, 10, 10), false},
+        {"rects touching above", Rect(0, 0, 10, 10), Rect(0, 10, 10, 10), true},
+        {"rects apart below", Rect(0, 0, 10, 10), Rect(0, -10.01f, 10, 10), false},
+        {"small circle inside a rect", Circle(0, 0, 5), Rect(0, 0, 100, 100), false},
+        {"rect inside a big circle", Circle(0, 0, 80), Rect(0, 0, 100, 100), true},
+        {"circle on the top edge", Circle(20, 55, 5), Rect(0, 0, 100, 100), true},
+        {"circle above the rect", Circle(20, 56, 5), Rect(0, 0, 100, 100), false},
+        {"circle on the right edge", Circle(52, 0, 5), Rect(0, 0, 100, 100), true},
     };
     for (const Case& c : cases) {
-        if (c.kinds == 0) {
-            EXPECT_EQ(CM::IsCollision(c.c1, c.c2), c.hit) << c.name;
-            EXPECT_EQ(CM::IsCollision(c.c2, c.c1), c.hit) << c.name << " (swapped)";
-        } else if (c.kinds == 1) {
-            EXPECT_EQ(CM::IsCollision(c.r1, c.r2), c.hit) << c.name;
-            EXPECT_EQ(CM::IsCollision(c.r2, c.r1), c.hit) << c.name << " (swapped)";
-        } else {
-            EXPECT_EQ(CM::IsCollision(c.c1, c.r1), c.hit) << c.name;
-            EXPECT_EQ(CM::IsCollision(c.r1, c.c1), c.hit) << c.name << " (swapped)";
-        }
+        const auto first = Make(c.first), second = Make(c.second);
+        EXPECT_EQ(CM::IsCollision(*first, *second), c.hit) << c.name;
+        EXPECT_EQ(CM::IsCollision(*second, *first), c.hit) << c.name << " (swapped)";
     }
 }
 
@@ -295,3 +302,68 @@ TEST_F(CollisionTest, AFailedAddTakesNoIdAndAnOrphanIsTestedFromTheOtherSide) {
 }
 
 }  // namespace
+
+// Outlines in a running scene.
+class CollisionOutlineTest : public CollisionTest {
+  protected:
+    void SetUp() override {
+        CollisionTest::SetUp();
+        platform::Director::instance().reset();
+        QNSCENEMANAGER::g_pCurScene = nullptr;
+        ASSERT_TRUE(QNSCENEMANAGER::Create());
+        platform::Director::instance().mainLoop(1.0f / 60.0f);
+    }
+    void TearDown() override {
+        CollisionTest::TearDown();
+        platform::Director::instance().reset();
+        QNSCENEMANAGER::g_pCurScene = nullptr;
+    }
+    static platform::DrawNode* Node(uint32_t id) { return CM::GetCollider(id)->outline->GetNode(); }
+};
+
+TEST_F(CollisionOutlineTest, OutlinesStartAtTheLayerOriginAndARecolouredOneIsRebuilt) {
+    platform::Node* layer = QNSCENEMANAGER::GetObjectLayerNode();
+    const uint32_t actor = ActorAt(300, 200);
+    const uint32_t circle = CM::AddColliderCircle(actor, 10, 0, 20);
+    const uint32_t rect = CM::AddColliderRect(actor, 0, 0, 40, 30);
+    platform::DrawNode* node = Node(circle);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getParent(), layer);
+    EXPECT_TRUE(node->isVisible());
+    EXPECT_EQ(node->getPosition().x, 0.0f) << "not moved before the pass";
+    EXPECT_FALSE(node->shapes().empty());
+    EXPECT_EQ(Node(rect)->shapes().size(), 4u) << "four edges";
+    EXPECT_EQ(Node(rect)->shapes()[0].color, platform::Color4F(1, 1, 1, 1));
+
+    CM::Update(16);
+    EXPECT_EQ(node->getPosition().x, 310.0f);
+    EXPECT_EQ(node->getPosition().y, 200.0f);
+
+    CM::HideCollider(circle);
+    CM::SetColliderZOrder(circle, 7);
+    platform::RefPtr<platform::DrawNode> old(node);
+    CM::SetColliderColor(circle, 255, 0, 51);
+    EXPECT_EQ(old->getParent(), nullptr) << "the old outline leaves the layer";
+    platform::DrawNode* rebuilt = Node(circle);
+    EXPECT_EQ(rebuilt->getParent(), layer);
+    EXPECT_FALSE(rebuilt->isVisible()) << "stays hidden";
+    EXPECT_EQ(rebuilt->getLocalZOrder(), 7);
+    EXPECT_EQ(rebuilt->getPosition().x, 0.0f) << "back at the origin until the next pass";
+    EXPECT_EQ(rebuilt->shapes()[0].color, platform::Color4F(1, 0, 0.2f, 1));
+    size_t children = layer->childCount();
+    CM::RemoveCollider(circle);
+    EXPECT_EQ(layer->childCount(), children - 1) << "removal takes the outline out of the layer";
+}
+
+TEST_F(CollisionOutlineTest, AnEmptiedLayerLeavesTheOutlinesHarmless) {
+    const uint32_t actor = ActorAt(50, 50);
+    const uint32_t c = CM::AddColliderCircle(actor, 0, 0, 5);
+    QNSCENEMANAGER::GetObjectLayerNode()->removeAllChildren();  // as a restart does
+    CM::Update(16);
+    CM::ShowCollider(c);
+    CM::SetColliderZOrder(c, 3);
+    CM::SetColliderColor(c, 1, 2, 3);
+    EXPECT_EQ(Node(c)->getParent(), QNSCENEMANAGER::GetObjectLayerNode()) << "a recolouring makes it anew";
+    CM::RemoveCollider(c);
+    EXPECT_EQ(CM::GetColliderOwner(c), 0u);
+}

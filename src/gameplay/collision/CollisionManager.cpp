@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "core/callback/ScriptCallback.h"
+#include "core/scene/Scene.h"
 #include "gameplay/collision/CollisionGrid.h"
 #include "gameplay/math/Math.h"
 #include "world/actor/ActorManager.h"
@@ -47,6 +48,22 @@ SCollisionBox BoxOf(const SBaseCollider& c) {
     return {c.positionX - hx, c.positionY - hy, c.positionX + hx, c.positionY + hy};
 }
 
+// A new outline under the object layer, drawn at the stored size about its
+// own origin (where it stays until the next pass moves it).
+void MakeOutline(SBaseCollider& c) {
+    c.outline = std::make_unique<qn_CDiagram>();
+    c.outline->Create(QNSCENEMANAGER::GetObjectLayerNode());
+}
+
+void DrawOutline(SBaseCollider& c) {
+    if (c.colliderType == COLLIDER_TYPE_CIRCLE) {
+        c.outline->RenderCircle(static_cast<const SColliderCircle&>(c).radius);
+    } else {
+        const auto& r = static_cast<const SColliderRect&>(c);
+        c.outline->RenderRectangle(r.width, r.height);
+    }
+}
+
 template <typename T>
 uint32_t Add(uint32_t ownerActorID, float offsetX, float offsetY, std::unique_ptr<T> c) {
     qn_CActor* owner = QNACTORMANAGER::GetActor(ownerActorID);
@@ -58,6 +75,8 @@ uint32_t Add(uint32_t ownerActorID, float offsetX, float offsetY, std::unique_pt
     c->offsetY = offsetY;
     c->positionX = owner->GetPositionX() + offsetX;
     c->positionY = owner->GetPositionY() + offsetY;
+    MakeOutline(*c);
+    DrawOutline(*c);
     g_grid.Insert(id, BoxOf(*c));
     g_colliderMap.Insert(id, std::move(c));
     // Added during a turn: the turn reaches it last, as a walk over every
@@ -70,6 +89,7 @@ void Refresh(SBaseCollider& c, const qn_CActor& owner) {
     c.positionX = owner.GetPositionX() + c.offsetX;
     c.positionY = owner.GetPositionY() + c.offsetY;
     g_grid.Move(c.colliderID, BoxOf(c));
+    c.outline->SetPosition(c.positionX, c.positionY);
 }
 
 // Tests one pair and raises its callback, if any.
@@ -128,7 +148,10 @@ uint32_t AddColliderRect(uint32_t ownerActorID, float offsetX, float offsetY, fl
 }
 
 void RemoveCollider(uint32_t id) {
-    if (!g_colliderMap.Find(id)) return;
+    SBaseCollider* c = g_colliderMap.Find(id);
+    if (!c) return;
+    c->outline->Destroy();
+    c->outline.reset();
     g_grid.Remove(id);
     g_colliderMap.Erase(id);  // kept alive until a running walk is over
 }
@@ -138,23 +161,33 @@ SBaseCollider* GetCollider(uint32_t id) {
 }
 
 void ShowCollider(uint32_t id) {
-    if (SBaseCollider* c = GetCollider(id)) c->outlineShown = true;
+    if (SBaseCollider* c = GetCollider(id)) c->outline->Show();
 }
 
 void HideCollider(uint32_t id) {
-    if (SBaseCollider* c = GetCollider(id)) c->outlineShown = false;
+    if (SBaseCollider* c = GetCollider(id)) c->outline->Hide();
 }
 
 void SetColliderZOrder(uint32_t id, int zOrder) {
-    if (SBaseCollider* c = GetCollider(id)) c->outlineZOrder = zOrder;
+    if (SBaseCollider* c = GetCollider(id)) c->outline->SetZOrder(zOrder);
 }
 
+// The outline is made anew in the current scene's object layer, keeping
+// whether it was shown and its z-order.
 void SetColliderColor(uint32_t id, unsigned char red, unsigned char green, unsigned char blue) {
     SBaseCollider* c = GetCollider(id);
     if (!c) return;
-    c->outlineRed = red / 255.0f;
-    c->outlineGreen = green / 255.0f;
-    c->outlineBlue = blue / 255.0f;
+    const bool shown = c->outline->IsShow();
+    const int zOrder = c->outline->GetZOrder();
+    c->outline->Destroy();
+    MakeOutline(*c);
+    c->outline->SetZOrder(zOrder);
+    if (shown)
+        c->outline->Show();
+    else
+        c->outline->Hide();
+    c->outline->SetColor(red / 255.0f, green / 255.0f, blue / 255.0f, 1.0f);
+    DrawOutline(*c);
 }
 
 uint32_t GetColliderOwner(uint32_t id) {

@@ -38,14 +38,20 @@
 //    the colliders that turn has not reached yet.
 //  - Update itself does nothing while a pass is running.
 //
-// Every collider keeps its outline settings (shown, z-order, colour).
+// Every collider draws its outline (a circle or a rectangle about the
+// diagram's origin) on a diagram under the object layer of the current scene;
+// a new or recoloured outline stands at the layer's origin until the next
+// pass moves it to the collider. Without an object layer the outline has no
+// node and the collider works as usual.
 // Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/base/IdTable.h"
+#include "world/diagram/Diagram.h"
 
 namespace QNCOLLISIONMANAGER {
 
@@ -59,10 +65,10 @@ struct SBaseCollider {
     uint32_t ownerActorID = 0;
     float offsetX = 0, offsetY = 0;
     float positionX = 0, positionY = 0;
-    // Outline settings; a new outline is shown, opaque white, at z-order 0.
-    bool outlineShown = true;
-    int outlineZOrder = 0;
-    float outlineRed = 1.0f, outlineGreen = 1.0f, outlineBlue = 1.0f;
+    // The debug outline in the object layer: shown, opaque white, at z-order
+    // 0 when made. It holds its draw node, so an emptied layer leaves it
+    // harmless (it then shows nowhere until it is rebuilt by a recolouring).
+    std::unique_ptr<qn_CDiagram> outline;
     std::vector<uint32_t> contactList;  // colliders recorded as touching, in insertion order
     int colliderType = COLLIDER_TYPE_CIRCLE;
 
