@@ -5,3 +5,6 @@ function InitEngine()
     print("clipped", qn_PlayClippingEffect(200, 300, 100, 50, "sun", "spin", 1))
     print("plain", qn_PlayEffect(600, 300, "sun", "spin", 0))
 end
+
+function UpdateEngine(ms)
+end
