@@ -5,6 +5,7 @@
 // actors is outside the timed part.
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -57,11 +58,14 @@ void Clear(Scene& s) {
     QNACTORMANAGER::RemoveAllActor();
 }
 
-// Milliseconds per frame over `frames` frames after one warm-up frame.
-double Measure(int n, int frames, void (*pass)(int)) {
+// Milliseconds per frame over `frames` frames, after a first frame in which
+// the contacts begin (left out when `warmUp` is false, for the slow pass).
+double Measure(int n, int frames, void (*pass)(int), bool warmUp = true) {
     Scene s = Make(n, 7);
-    Step(s);
-    pass(16);
+    if (warmUp) {
+        Step(s);
+        pass(16);
+    }
     double total = 0;
     for (int f = 0; f < frames; ++f) {
         Step(s);
@@ -75,12 +79,20 @@ double Measure(int n, int frames, void (*pass)(int)) {
 
 }  // namespace
 
-int main() {
+// With "--grid-only", the pass that tests every pair is left out.
+int main(int argc, char** argv) {
+    const bool gridOnly = argc > 1 && std::strcmp(argv[1], "--grid-only") == 0;
     std::printf("collision pass, moving circle colliders (ms per frame)\n");
     std::printf("%8s %14s %14s\n", "circles", "broad phase", "every pair");
     for (int n : {100, 1000, 5000}) {
         const double fast = Measure(n, n <= 1000 ? 100 : 30, CM::Update);
-        const double all = Measure(n, n <= 100 ? 100 : n <= 1000 ? 10 : 2, CM::UpdateAllPairs);
+        if (gridOnly) {
+            std::printf("%8d %14.3f\n", n, fast);
+            continue;
+        }
+        // Every pair at 5,000 takes seconds a frame: one frame only.
+        const double all = n <= 1000 ? Measure(n, n <= 100 ? 100 : 10, CM::UpdateAllPairs)
+                                     : Measure(n, 1, CM::UpdateAllPairs, false);
         std::printf("%8d %14.3f %14.3f\n", n, fast, all);
     }
     return 0;
