@@ -10,6 +10,7 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
                  LuaGlue_RunScriptFiles(),
                  LuaGlue_RunTimers(),
                  LuaGlue_RunRandom(),
+                 LuaGlue_RunVectorMath(),
                  LuaGlue_RunTextures(),
                  LuaGlue_RunScenes(),
                  LuaGlue_RunRenderImages(),

@@ -19,6 +19,7 @@ LuaGlueRun LuaGlue_RunSystem();          //  1 system: OS type, screen size, log
 LuaGlueRun LuaGlue_RunScriptFiles();     //  2 script files
 LuaGlueRun LuaGlue_RunTimers();          //  3 time and timers
 LuaGlueRun LuaGlue_RunRandom();          //  4 random numbers
+LuaGlueRun LuaGlue_RunVectorMath();      //  5 vector and geometry math
 LuaGlueRun LuaGlue_RunTextures();        //  6 image packs and textures
 LuaGlueRun LuaGlue_RunScenes();          //  7 scenes
 LuaGlueRun LuaGlue_RunRenderImages();    //  8 render images
