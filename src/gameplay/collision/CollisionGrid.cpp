@@ -41,80 +41,101 @@ bool qn_CCollisionGrid::CellRange(const SCollisionBox& b, int64_t& x0, int64_t& 
     return (x1 - x0 + 1) * (y1 - y0 + 1) <= kMaxCellsPerEntry;
 }
 
-void qn_CCollisionGrid::Place(uint32_t id, SEntry& e) {
+void qn_CCollisionGrid::Place(uint32_t slot) {
+    SEntry& e = slots_[slot];
     e.wide = !CellRange(e.box, e.x0, e.y0, e.x1, e.y1);
     if (e.wide) {
-        wide_.push_back(id);
+        wide_.push_back(slot);
         return;
     }
     for (int64_t x = e.x0; x <= e.x1; ++x)
-        for (int64_t y = e.y0; y <= e.y1; ++y) cells_[Key(x, y)].push_back(id);
+        for (int64_t y = e.y0; y <= e.y1; ++y) cells_[Key(x, y)].push_back(slot);
 }
 
-void qn_CCollisionGrid::Unplace(uint32_t id, const SEntry& e) {
+void qn_CCollisionGrid::Unplace(uint32_t slot) {
+    const SEntry& e = slots_[slot];
     if (e.wide) {
-        EraseOne(wide_, id);
+        EraseOne(wide_, slot);
         return;
     }
     for (int64_t x = e.x0; x <= e.x1; ++x)
         for (int64_t y = e.y0; y <= e.y1; ++y) {
             auto it = cells_.find(Key(x, y));
             if (it == cells_.end()) continue;
-            EraseOne(it->second, id);
+            EraseOne(it->second, slot);
             if (it->second.empty()) cells_.erase(it);
         }
 }
 
 void qn_CCollisionGrid::Insert(uint32_t id, const SCollisionBox& box) {
     Remove(id);
-    SEntry& e = entries_[id];
-    e.box = box;
-    Place(id, e);
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    slots_[slot] = SEntry{};
+    slots_[slot].id = id;
+    slots_[slot].box = box;
+    slotOf_[id] = slot;
+    Place(slot);
 }
 
 void qn_CCollisionGrid::Move(uint32_t id, const SCollisionBox& box) {
-    auto it = entries_.find(id);
-    if (it == entries_.end()) return Insert(id, box);
-    SEntry& e = it->second;
+    auto it = slotOf_.find(id);
+    if (it == slotOf_.end()) return Insert(id, box);
+    const uint32_t slot = it->second;
+    SEntry& e = slots_[slot];
     int64_t x0, y0, x1, y1;
     const bool wide = !CellRange(box, x0, y0, x1, y1);
     if (wide == e.wide && (wide || (x0 == e.x0 && y0 == e.y0 && x1 == e.x1 && y1 == e.y1))) {
         e.box = box;  // same cells: only the box changes
         return;
     }
-    Unplace(id, e);
+    Unplace(slot);
     e.box = box;
-    Place(id, e);
+    Place(slot);
 }
 
 void qn_CCollisionGrid::Remove(uint32_t id) {
-    auto it = entries_.find(id);
-    if (it == entries_.end()) return;
-    Unplace(id, it->second);
-    entries_.erase(it);
+    auto it = slotOf_.find(id);
+    if (it == slotOf_.end()) return;
+    Unplace(it->second);
+    freeSlots_.push_back(it->second);
+    slotOf_.erase(it);
 }
 
 void qn_CCollisionGrid::Query(const SCollisionBox& box, std::vector<uint32_t>& out) const {
     int64_t x0, y0, x1, y1;
     if (!box.IsFinite()) {
-        for (const auto& [id, e] : entries_) out.push_back(id);
+        for (const auto& [id, slot] : slotOf_) out.push_back(id);
         return;
     }
     if (!CellRange(box, x0, y0, x1, y1)) {
-        for (const auto& [id, e] : entries_)
-            if (!e.box.IsFinite() || e.box.Meets(box)) out.push_back(id);
+        for (const auto& [id, slot] : slotOf_) {
+            const SCollisionBox& b = slots_[slot].box;
+            if (!b.IsFinite() || b.Meets(box)) out.push_back(id);
+        }
         return;
     }
     for (int64_t x = x0; x <= x1; ++x)
         for (int64_t y = y0; y <= y1; ++y) {
             auto it = cells_.find(Key(x, y));
             if (it == cells_.end()) continue;
-            for (uint32_t id : it->second)
-                if (entries_.at(id).box.Meets(box)) out.push_back(id);
+            for (uint32_t slot : it->second) {
+                const SEntry& e = slots_[slot];
+                // An entry in several of the cells comes out of the first
+                // cell that both ranges share only.
+                if (x != std::max(x0, e.x0) || y != std::max(y0, e.y0)) continue;
+                if (e.box.Meets(box)) out.push_back(e.id);
+            }
         }
-    for (uint32_t id : wide_) {
-        const SCollisionBox& b = entries_.at(id).box;
-        if (!b.IsFinite() || b.Meets(box)) out.push_back(id);
+    for (uint32_t slot : wide_) {
+        const SEntry& e = slots_[slot];
+        if (!e.box.IsFinite() || e.box.Meets(box)) out.push_back(e.id);
     }
 }
 
@@ -124,5 +145,5 @@ void qn_CCollisionGrid::AdaptCellSize(float size) {
     cellSize_ = size;
     cells_.clear();
     wide_.clear();
-    for (auto& [id, e] : entries_) Place(id, e);
+    for (const auto& [id, slot] : slotOf_) Place(slot);
 }

@@ -28,29 +28,34 @@ class qn_CCollisionGrid {
     void Insert(uint32_t id, const SCollisionBox& box);
     void Move(uint32_t id, const SCollisionBox& box);
     void Remove(uint32_t id);
-    // Appends the ID of every entry whose box meets `box` (an entry may
-    // come out more than once; a non-finite box gives every entry).
+    // Appends the ID of every entry whose box meets `box`, each once, in no
+    // particular order (a non-finite box gives every entry).
     void Query(const SCollisionBox& box, std::vector<uint32_t>& out) const;
     // Rebuilds the grid with a new cell size when `size` is far from the
     // current one (more than twice or less than half of it).
     void AdaptCellSize(float size);
     float CellSize() const { return cellSize_; }
-    size_t Size() const { return entries_.size(); }
+    size_t Size() const { return slotOf_.size(); }
 
   private:
     struct SEntry {
+        uint32_t id = 0;
         SCollisionBox box;
         int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // cell range, when not wide
         bool wide = false;                       // in wide_ instead of the cells
     };
     // The cell range of a box; false when it is not finite or too large.
     bool CellRange(const SCollisionBox& box, int64_t& x0, int64_t& y0, int64_t& x1, int64_t& y1) const;
-    void Place(uint32_t id, SEntry& e);
-    void Unplace(uint32_t id, const SEntry& e);
+    void Place(uint32_t slot);
+    void Unplace(uint32_t slot);
     static uint64_t Key(int64_t x, int64_t y);
 
     float cellSize_ = 64.0f;
-    std::unordered_map<uint32_t, SEntry> entries_;
+    // Entries live in slots (reused once freed); cells and the wide list
+    // hold slot numbers, so a query reads boxes without a look-up by ID.
+    std::vector<SEntry> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::unordered_map<uint32_t, uint32_t> slotOf_;  // ID to slot
     std::unordered_map<uint64_t, std::vector<uint32_t>> cells_;
     std::vector<uint32_t> wide_;
 };
