@@ -117,4 +117,20 @@ TEST_F(EffectTest, AFinishedEffectIsGoneBeforeItsCallback) {
     EXPECT_TRUE(QNSCENEMANAGER::GetGUILayerNode()->getChildren().empty());
 }
 
+TEST_F(EffectTest, EffectsOutliveTheirEmptiedLayer) {
+    // A scene change or restart may empty the layers under effects that loop.
+    const uint32_t plain = QNEFFECTMANAGER::PlayEffect(0, 0, "spark", "glow", 0);
+    const uint32_t clipped = QNEFFECTMANAGER::PlayClippingEffect(0, 0, 10, 10, "spark", "glow", 0);
+    QNSCENEMANAGER::GetObjectLayerNode()->removeAllChildren(true);
+    frame();
+    for (uint32_t id : {plain, clipped}) {
+        QNEFFECTMANAGER::SetEffectPositionX(id, 50);
+        QNEFFECTMANAGER::SetEffectZOrder(id, 2);
+        EXPECT_EQ(QNEFFECTMANAGER::GetEffectPositionX(id), 50) << "effect " << id;
+    }
+    QNEFFECTMANAGER::StopEffect(clipped);
+    QNEFFECTMANAGER::StopEffect(plain);
+    EXPECT_EQ(QNEFFECTMANAGER::GetAliveEffectCount(), 0u);
+}
+
 }  // namespace

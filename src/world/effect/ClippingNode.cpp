@@ -3,14 +3,12 @@
 #include "core/system/OS.h"
 
 bool qn_CClippingNode::Create(platform::Node* parent) {
-    platform::RefPtr<platform::ClippingNode> node = platform::ClippingNode::create();
-    clippingNode = node.get();
-    if (parent) parent->addChild(clippingNode, 0);
+    clippingNode = platform::ClippingNode::create();
+    if (parent) parent->addChild(clippingNode.get(), 0);
     return true;
 }
 
 void qn_CClippingNode::Destroy() {
-    // Without a parent the node is gone with it; either way it is forgotten.
     if (clippingNode && clippingNode->getParent()) clippingNode->removeFromParent(true);
     clippingNode = nullptr;
 }

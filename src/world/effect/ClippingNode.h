@@ -13,7 +13,7 @@ class qn_CClippingNode {
     bool Create(platform::Node* parent);
     // Removes the node from its parent with clean-up and forgets it.
     void Destroy();
-    platform::ClippingNode* GetNode() const { return clippingNode; }
+    platform::ClippingNode* GetNode() const { return clippingNode.get(); }
     platform::Node* GetParentNode() const { return clippingNode ? clippingNode->getParent() : nullptr; }
     void AddChild(platform::Node* node);
 
@@ -30,5 +30,7 @@ class qn_CClippingNode {
   private:
     float stencilWidth = 0;
     float stencilHeight = 0;
-    platform::ClippingNode* clippingNode = nullptr;  // owned by its parent
+    // Held as well as by its parent, so a layer emptied or released with its
+    // scene leaves the effect's setters working on a detached node.
+    platform::RefPtr<platform::ClippingNode> clippingNode;
 };
