@@ -2,8 +2,10 @@
 // window points map back to design points.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/director/Director.h"
 #include "platform/render/Renderer.h"
@@ -69,7 +71,9 @@ TEST(Renderer, ScreenshotIsADesignSizedPng) {
     r.beginFrame();
     RefPtr<LayerColor> green = make<LayerColor>(Color4B(0, 255, 0, 255), 1136, 640);
     green->visit(r, RenderState{});
-    auto path = (std::filesystem::temp_directory_path() / "qn-shot-test.png").string();
+    auto path =
+        (std::filesystem::temp_directory_path() / ("qn-shot-test-" + std::to_string(::getpid()) + ".png"))
+            .string();
     r.requestScreenshot(path);
     r.endFrame();
     SDL_Surface* s = IMG_Load(path.c_str());
