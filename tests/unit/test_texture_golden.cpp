@@ -12,6 +12,7 @@
 
 #include "../tools/image_diff.h"
 #include "fixture_images.h"
+#include "platform/clip/ClippingNode.h"
 #include "platform/render/Renderer.h"
 #include "platform/sprite/Sprite.h"
 #include "world/texture/TextureManager.h"
@@ -60,6 +61,25 @@ const char kAtlas[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </dict></plist>
 )";
 
+// Renders `root` headless and compares it with golden/<name>, or writes the
+// golden when QN_UPDATE_GOLDEN=1.
+void expectGolden(platform::Node& root, const std::string& name) {
+    platform::Renderer r;
+    ASSERT_TRUE(r.initHeadless(1136, 640));
+    r.beginFrame();
+    root.visit(r, platform::RenderState{});
+    const std::string shot = (fixtureDir() / name).string();
+    r.requestScreenshot(shot);
+    r.endFrame();
+    const std::string golden = std::string(QN_TEST_SOURCE_DIR) + "/unit/golden/" + name;
+    if (const char* update = std::getenv("QN_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
+        GTEST_SKIP() << "golden written: " << golden;
+    }
+    const ImageDiff d = diffImages(golden, shot, 8);
+    EXPECT_TRUE(d.matches(0.002)) << d.describe(8) << "; the screenshot is " << shot;
+}
+
 TEST(TextureGolden, VariantsAndPackFramesLookRight) {
     ASSERT_EQ(writePNG("arrow.png", kSize, kSize, arrowPixels(false)), "arrow.png");
     std::vector<uint8_t> atlas(static_cast<size_t>(2 * kSize) * kSize * 4);
@@ -97,21 +117,46 @@ TEST(TextureGolden, VariantsAndPackFramesLookRight) {
         root->addChild(row[i].get());
     }
 
-    platform::Renderer r;
-    ASSERT_TRUE(r.initHeadless(1136, 640));
-    r.beginFrame();
-    root->visit(r, platform::RenderState{});
-    const std::string shot = (fixtureDir() / "variants.png").string();
-    r.requestScreenshot(shot);
-    r.endFrame();
+    expectGolden(*root, "texture_variants.png");
+}
 
-    const std::string golden = std::string(QN_TEST_SOURCE_DIR) + "/unit/golden/texture_variants.png";
-    if (const char* update = std::getenv("QN_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-        GTEST_SKIP() << "golden written: " << golden;
-    }
-    const ImageDiff d = diffImages(golden, shot, 8);
-    EXPECT_TRUE(d.matches(0.002)) << d.describe(8) << "; the screenshot is " << shot;
+// An image stencil: a sprite seen only through a disc (alpha above the
+// threshold), beside the same sprite unclipped and a rectangle stencil.
+TEST(TextureGolden, StencilledSpritesLookRight) {
+    ASSERT_EQ(writePNG("arrow.png", kSize, kSize, arrowPixels(false)), "arrow.png");
+    std::vector<uint8_t> disc;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const float dx = x - 15.5f, dy = y - 15.5f;
+            const uint8_t a = dx * dx + dy * dy <= 15.0f * 15.0f ? 255 : 0;
+            disc.insert(disc.end(), {255, 255, 255, a});
+        }
+    ASSERT_EQ(writePNG("disc.png", 32, 32, disc), "disc.png");
+    platform::Texture* arrow = QNTEXTUREMANAGER::GetTexture("arrow.png");
+    platform::Texture* discTexture = QNTEXTUREMANAGER::GetTexture("disc.png");
+    ASSERT_TRUE(arrow && discTexture);
+
+    platform::RefPtr<platform::Node> root = platform::make<platform::Node>();
+    auto arrowAt = [&](platform::Node* parent, float x, float y, float scale) {
+        platform::RefPtr<platform::Sprite> s = platform::Sprite::create(arrow);
+        s->setPosition(x, y);
+        s->setScale(scale);
+        parent->addChild(s.get());
+    };
+    arrowAt(root.get(), 250, 320, 12);  // unclipped
+    platform::RefPtr<platform::ClippingNode> byImage = platform::ClippingNode::create();
+    byImage->setPosition(600, 320);
+    platform::RefPtr<platform::Sprite> stencil = platform::Sprite::create(discTexture);
+    stencil->setScale(4.5f);
+    byImage->setStencilImage(stencil, 0.5f);
+    arrowAt(byImage.get(), 0, 0, 12);
+    root->addChild(byImage.get());
+    platform::RefPtr<platform::ClippingNode> byRect = platform::ClippingNode::create();
+    byRect->setPosition(930, 320);
+    byRect->setStencilRect(platform::Rect(-60, -100, 120, 200));
+    arrowAt(byRect.get(), 0, 0, 12);
+    root->addChild(byRect.get());
+    expectGolden(*root, "stencils.png");
 }
 
 }  // namespace
