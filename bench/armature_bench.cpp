@@ -26,6 +26,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/View.h"
 #include "platform/sprite/SpriteFrame.h"
+#include "stats.h"
 
 // Every allocation of the process goes through here, so the measured frames
 // can be checked for any.
@@ -104,17 +105,6 @@ RefPtr<Texture> block() {
         img.data[i + 2] = 220;
     }
     return Texture::create(img);
-}
-
-double mean(const std::vector<double>& v) {
-    double s = 0;
-    for (double x : v) s += x;
-    return s / static_cast<double>(v.size());
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

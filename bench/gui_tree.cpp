@@ -31,6 +31,7 @@
 #include "platform/label/Label.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
+#include "stats.h"
 
 using Clock = std::chrono::steady_clock;
 using platform::Director;
@@ -42,17 +43,6 @@ constexpr int kPerPanel = 24;  // 20 + 20 x 24 = 500 windows
 
 double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double mean(const std::vector<double>& v) {
-    double s = 0;
-    for (double x : v) s += x;
-    return s / static_cast<double>(v.size());
 }
 
 struct Tree {

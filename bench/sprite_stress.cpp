@@ -25,6 +25,7 @@
 #include "platform/render/View.h"
 #include "platform/scene/Node.h"
 #include "platform/sprite/Sprite.h"
+#include "stats.h"
 
 using namespace platform;
 using Clock = std::chrono::steady_clock;
@@ -53,17 +54,6 @@ struct Bunny {
     Sprite* sprite;
     float x, y, vx, vy;
 };
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double mean(const std::vector<double>& v) {
-    double s = 0;
-    for (double x : v) s += x;
-    return s / v.size();
-}
 
 }  // namespace
 
