@@ -182,4 +182,53 @@ TEST_F(DirectorTest, TouchesGoTopmostFirstAndSwallowedPointsStopThere) {
     EXPECT_EQ(log, (std::vector<std::string>{"single began 100"}));
 }
 
+// A swallowed touch stays out of the batch to its end even when its
+// listener is switched off half-way; the listener's stale claim does not
+// make it hear the next touch with that id twice.
+TEST_F(DirectorTest, SwallowedTouchStaysSwallowedAfterItsListenerGoesAway) {
+    Director& d = Director::instance();
+    RefPtr<Scene> scene = make<Scene>();
+    auto* node = new Node();
+    scene->addChild(node);
+    std::vector<std::string> log;
+    auto* batch = new TouchListenerAllAtOnce();
+    auto note = [&](const char* what) {
+        return [&log, what](const std::vector<Touch*>& ts) {
+            for (auto* t : ts) log.push_back(std::string(what) + " " + std::to_string(t->id));
+        };
+    };
+    batch->onTouchesBegan = note("batch began");
+    batch->onTouchesMoved = note("batch moved");
+    batch->onTouchesEnded = note("batch ended");
+    scene->addTouchListener(batch);
+    auto* single = new TouchListenerOneByOne();
+    single->swallowTouches = true;
+    single->onTouchBegan = [&](Touch* t) { return t->id == 0; };
+    single->onTouchEnded = [&](Touch* t) { log.push_back("single ended " + std::to_string(t->id)); };
+    node->addTouchListener(single);
+    d.runWithScene(scene.get());
+    d.mainLoop(0.016f);
+
+    auto& touches = d.touchDispatcher();
+    touches.dispatch(TouchPhase::Began, {{0, {1, 1}}, {1, {2, 2}}});
+    single->enabled = false;
+    touches.dispatch(TouchPhase::Moved, {{0, {3, 3}}, {1, {4, 4}}});
+    touches.dispatch(TouchPhase::Ended, {{0, {3, 3}}, {1, {4, 4}}});
+    EXPECT_EQ(log, (std::vector<std::string>{"batch began 1", "batch moved 1", "batch ended 1"}));
+
+    // Back on: a new touch 0 is claimed afresh and ends once.
+    log.clear();
+    single->enabled = true;
+    touches.dispatch(TouchPhase::Began, {{0, {1, 1}}});
+    touches.dispatch(TouchPhase::Ended, {{0, {1, 1}}});
+    EXPECT_EQ(log, (std::vector<std::string>{"single ended 0"}));
+    EXPECT_TRUE(single->claimed.empty());
+
+    // Refused touches reach the batch whole.
+    log.clear();
+    touches.dispatch(TouchPhase::Began, {{1, {1, 1}}});
+    touches.dispatch(TouchPhase::Ended, {{1, {1, 1}}});
+    EXPECT_EQ(log, (std::vector<std::string>{"batch began 1", "batch ended 1"}));
+}
+
 }  // namespace

@@ -122,7 +122,11 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
         }
         batch.push_back(t);
     }
-    if (!enabled_ || batch.empty()) return;
+    if (!enabled_ || batch.empty()) {
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+            for (auto& t : batch) swallowed_.erase(t.id);
+        return;
+    }
 
     auto listeners = activeListeners();
     std::vector<Touch*> remaining;
@@ -137,9 +141,13 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
             bool swallow = false;
             auto held = std::find(one->claimed.begin(), one->claimed.end(), t->id);
             if (phase == TouchPhase::Began) {
+                // A claim left over from a touch whose end this listener
+                // never heard (it was switched off or away meanwhile).
+                if (held != one->claimed.end()) one->claimed.erase(held);
                 if (one->onTouchBegan && one->onTouchBegan(t)) {
                     one->claimed.push_back(t->id);
                     swallow = one->swallowTouches;
+                    if (swallow) swallowed_.insert(t->id);
                 }
             } else if (held != one->claimed.end()) {
                 swallow = one->swallowTouches;
@@ -153,8 +161,22 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
             }
             it = swallow ? remaining.erase(it) : it + 1;
         }
-        if (remaining.empty()) return;
+        if (remaining.empty()) break;
     }
+
+    // A swallowed touch stays swallowed to its end, even when the listener
+    // that took it is no longer there to hear the rest: the batch listeners
+    // never get the moves or the end of a touch whose start they missed.
+    if (phase == TouchPhase::Began) {
+        for (Touch* t : remaining) swallowed_.erase(t->id);
+    } else if (!swallowed_.empty()) {
+        remaining.erase(std::remove_if(remaining.begin(), remaining.end(),
+                                       [&](Touch* t) { return swallowed_.count(t->id) != 0; }),
+                        remaining.end());
+    }
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+        for (auto& t : batch) swallowed_.erase(t.id);
+    if (remaining.empty()) return;
 
     // All-at-once listeners get what is left as one batch.
     for (auto& l : listeners) {

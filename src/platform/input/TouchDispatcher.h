@@ -6,7 +6,9 @@
 // one added last. For each batch, single-touch listeners are asked first,
 // point by point; a listener that claims a point on touch-down gets its later
 // moves and its end, and if it swallows, the point is taken out of the batch.
-// What remains goes to the all-at-once listeners as one batch.
+// What remains goes to the all-at-once listeners as one batch. A swallowed
+// touch is kept from them until it ends, even if the listener that took it
+// was switched off or left the scene meanwhile.
 //
 // Nodes hand their listeners to the dispatcher as they enter the running tree
 // and take them back as they leave it, so a batch never walks the scene
@@ -16,6 +18,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -88,6 +91,7 @@ class TouchDispatcher {
 
     bool enabled_ = true;
     std::vector<Touch> touches_;  // touches currently down, by id
+    std::unordered_set<int> swallowed_;  // ids of touches a listener swallowed
     mutable std::vector<RefPtr<TouchListener>> registered_;
     mutable std::vector<RefPtr<TouchListener>> ordered_;
     mutable bool orderDirty_ = true;
