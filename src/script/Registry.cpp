@@ -27,6 +27,7 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
                  LuaGlue_RunPixelMaps(),
                  LuaGlue_RunStringTable(),
                  LuaGlue_RunDataSheets(),
+                 LuaGlue_RunUserData(),
                  LuaGlue_RunNumberEncoding(),
                  LuaGlue_RunEngineControl(),
                  LuaGlue_RunNativeBridge(),
