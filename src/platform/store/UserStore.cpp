@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 #include "platform/base/Log.h"
 #include "platform/files/DataDirectory.h"
 
@@ -172,7 +174,12 @@ int UserStore::getInt(std::string_view key, int fallback) {
 }
 
 float UserStore::getFloat(std::string_view key, float fallback) {
-    const float value = find(key, Kind::Float) ? static_cast<float>(sqlite3_column_double(read_, 1)) : fallback;
+    float value = fallback;
+    if (find(key, Kind::Float)) {
+        // SQLite keeps a NaN as NULL; it is read back as a NaN.
+        value = sqlite3_column_type(read_, 1) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                             : static_cast<float>(sqlite3_column_double(read_, 1));
+    }
     sqlite3_reset(read_);
     return value;
 }
