@@ -90,8 +90,8 @@ std::string integrityCheck(const fs::path& db) {
 
 // One round: kill the saver once it has acknowledged at least `killAfter`
 // saves, then check. 0 when everything holds.
-int round(const std::string& runner, const std::string& saver, const std::string& checker, const fs::path& work,
-          long killAfter) {
+int round(const std::string& runner, const std::string& saver, const std::string& checker,
+          const fs::path& work, long killAfter) {
     fs::remove_all(work);
     fs::create_directories(work);
     const std::string data = (work / "data").string();

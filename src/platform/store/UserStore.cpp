@@ -156,8 +156,7 @@ bool UserStore::find(std::string_view key, Kind kind) {
     if (!bindText(read_, 1, key)) return false;  // too long to have been saved
     const int rc = sqlite3_step(read_);
     if (rc == SQLITE_ROW) return sqlite3_column_int(read_, 0) == static_cast<int>(kind);
-    if (rc != SQLITE_DONE)
-        log("user store: reading %s failed: %s", logKey(key).c_str(), sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE) log("user store: reading %s failed: %s", logKey(key).c_str(), sqlite3_errmsg(db_));
     return false;
 }
 
@@ -177,8 +176,9 @@ float UserStore::getFloat(std::string_view key, float fallback) {
     float value = fallback;
     if (find(key, Kind::Float)) {
         // SQLite keeps a NaN as NULL; it is read back as a NaN.
-        value = sqlite3_column_type(read_, 1) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                             : static_cast<float>(sqlite3_column_double(read_, 1));
+        value = sqlite3_column_type(read_, 1) == SQLITE_NULL
+                    ? std::numeric_limits<float>::quiet_NaN()
+                    : static_cast<float>(sqlite3_column_double(read_, 1));
     }
     sqlite3_reset(read_);
     return value;

@@ -73,8 +73,9 @@ class UserStore {
 
 // The game's store, in the data directory as "userdata.db", opened on first
 // use. Null when it cannot be opened (no data directory, one that cannot be
-// made or written, a damaged file): the reason goes to the debug log once,
-// and later calls answer null without trying again until closeUserStore.
+// made or written, a file that is not a store): the reason goes to the debug
+// log once, and later calls answer null without trying again until
+// closeUserStore.
 UserStore* userStore();
 
 // Closes the game's store; the next userStore() opens it anew (for a data

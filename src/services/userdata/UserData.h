@@ -12,8 +12,9 @@
 // one last saved with another type, reads as 0, 0.0, false or "".
 //
 // When the store cannot be opened (no data directory, one that cannot be
-// written, a damaged file) every call writes "[Error]User Default is NULL.."
-// to the debug log, saves nothing and reads the default; the game goes on.
+// written, a file there that is not a store) every call writes
+// "[Error]User Default is NULL.." to the debug log, saves nothing and reads
+// the default; the game goes on.
 // A null key or text (a missing argument) saves nothing and reads the
 // default. Main thread only.
 #pragma once
