@@ -10,6 +10,7 @@
 #include "core/scene/Scene.h"
 #include "gui/button/Button.h"
 #include "gui/button/CheckButton.h"
+#include "gui/editbox/EditBox.h"
 #include "gui/textbox/TextBox.h"
 
 namespace QNGUIMANAGER {
@@ -40,6 +41,8 @@ std::unique_ptr<qn_CGUIWindow> MakeWindow(int type) {
             return std::make_unique<qn_CGUICheckButton>();
         case GUI_TYPE_TEXTBOX:
             return std::make_unique<qn_CGUITextBox>();
+        case GUI_TYPE_EDITBOX:
+            return std::make_unique<qn_CGUIEditBox>();
         default:
             return std::make_unique<qn_CGUIWindow>();
     }

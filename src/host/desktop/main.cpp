@@ -164,6 +164,17 @@ bool pollWindow(AppDelegate& app, platform::Renderer& renderer) {
                 pts.push_back({0, renderer.windowToDesign({x, y})});
                 break;
             }
+            case SDL_TEXTINPUT:
+                // Arrives only while a text field has the focus (the keyboard is open).
+                q.post([t = std::string(e.text.text)] { platform::TextInput::instance().insertText(t); });
+                break;
+            case SDL_KEYDOWN:
+                if (!platform::TextInput::instance().isKeyboardOpen()) break;
+                if (e.key.keysym.sym == SDLK_BACKSPACE)
+                    q.post([] { platform::TextInput::instance().deleteBackward(); });
+                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                    q.post([] { platform::TextInput::instance().insertText("\n"); });
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
@@ -251,6 +262,9 @@ int main(int argc, char** argv) {
     }
     Director& director = Director::instance();
     platform::Renderer* renderer = director.getRenderer();
+    // SDL starts a window with text input on; it is on only while a text
+    // field has the focus.
+    if (renderer && renderer->window() && !platform::TextInput::instance().isKeyboardOpen()) SDL_StopTextInput();
 
     const bool fixedDt = opt.dtMs >= 0 || headless;
     const float fixed = static_cast<float>((opt.dtMs >= 0 ? opt.dtMs : 1000.0 / 60.0) / 1000.0);

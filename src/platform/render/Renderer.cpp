@@ -412,6 +412,19 @@ Vec2 Renderer::windowToDesign(Vec2 p) const {
     return {(px - offset_.x) / s, design_.height - (py - offset_.y) / s};
 }
 
+Vec2 Renderer::designToWindow(Vec2 p) const {
+    float ratio = 1;
+    if (window_) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        Size out = outputSize();
+        if (ww > 0 && out.width > 0) ratio = out.width / static_cast<float>(ww);
+    }
+    float s = scale_ > 0 ? scale_ : 1;
+    float px = p.x * s + offset_.x, py = (design_.height - p.y) * s + offset_.y;
+    return {px / ratio, py / ratio};
+}
+
 bool Renderer::savePNG(const std::string& path) {
     flush();
     Size out = outputSize();

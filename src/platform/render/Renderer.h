@@ -143,6 +143,8 @@ class Renderer {
 
     // Window coordinates (SDL window points) to design coordinates.
     Vec2 windowToDesign(Vec2 windowPoint) const;
+    // And back: design coordinates to window points.
+    Vec2 designToWindow(Vec2 designPoint) const;
 
     // Writes what is drawn so far as a PNG.
     bool savePNG(const std::string& path);
