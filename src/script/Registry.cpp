@@ -28,6 +28,7 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
                  LuaGlue_RunStringTable(),
                  LuaGlue_RunDataSheets(),
                  LuaGlue_RunUserData(),
+                 LuaGlue_RunHttp(),
                  LuaGlue_RunNumberEncoding(),
                  LuaGlue_RunEngineControl(),
                  LuaGlue_RunNativeBridge(),

@@ -37,6 +37,7 @@ LuaGlueRun LuaGlue_RunPixelMaps();       // 26 pixel maps
 LuaGlueRun LuaGlue_RunStringTable();     // 28 string table
 LuaGlueRun LuaGlue_RunDataSheets();      // 29 data sheets
 LuaGlueRun LuaGlue_RunUserData();        // 30 user data
+LuaGlueRun LuaGlue_RunHttp();            // 31 HTTP requests
 LuaGlueRun LuaGlue_RunNumberEncoding();  // 32 number encoding
 LuaGlueRun LuaGlue_RunEngineControl();   // 33 engine control
 LuaGlueRun LuaGlue_RunNativeBridge();    // 34 native bridge

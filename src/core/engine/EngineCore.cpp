@@ -9,6 +9,7 @@
 #include "platform/director/Director.h"
 #include "platform/render/View.h"
 #include "services/datasheet/DataSheetManager.h"
+#include "services/http/HttpNetwork.h"
 #include "world/actor/ActorManager.h"
 #include "world/effect/EffectManager.h"
 
@@ -56,7 +57,7 @@ void qn_CEngineCore::Update(int elapsedMs) {
     // timers.
     QNCOLLISIONMANAGER::Update(elapsedMs);
     QNTIMER::UpdateTimer(elapsedMs);
-    // HTTP completions are handed to the script here.
+    g_httpNetwork.Update();
     QNCALLBACK::Raise(QNCALLBACK::UpdateEngine, elapsedMs);
 }
 

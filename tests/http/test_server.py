@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""A small HTTP server on 127.0.0.1 for the tests of the HTTP requests.
+
+    test_server.py                 serve; the first line on standard output is
+                                   "<port> <refused port>"; runs until killed
+    test_server.py CMD [ARG...]    serve, run CMD with QN_TEST_SERVER set to
+                                   http://127.0.0.1:<port> and QN_TEST_REFUSED
+                                   to http://127.0.0.1:<refused port>/, exit
+                                   with its code
+
+The refused port is bound by the server and never listened on, so a
+connection to it is refused for as long as the server runs.
+
+Paths:
+    /hello              200 "hello"
+    /delay/MS/TEXT      waits MS milliseconds, then 200 TEXT
+    /status/CODE        answers CODE with the body "status CODE"
+    /nul                200 "before", a NUL byte, "after"
+    /echo               200 "<method> <length> <body>" (the request's own body)
+    /redirect           302 to /hello
+"""
+import http.server
+import os
+import socket
+import subprocess
+import sys
+import threading
+import time
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def reply(self, code, body, headers=()):
+        self.send_response(code)
+        for k, v in headers:
+            self.send_header(k, v)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def answer(self, method):
+        parts = self.path.split("/")[1:]
+        length = int(self.headers.get("Content-Length") or 0)
+        body = self.rfile.read(length) if length else b""
+        if parts[0] == "hello":
+            self.reply(200, b"hello")
+        elif parts[0] == "delay" and len(parts) >= 3:
+            time.sleep(int(parts[1]) / 1000.0)
+            self.reply(200, "/".join(parts[2:]).encode())
+        elif parts[0] == "status" and len(parts) == 2:
+            code = int(parts[1])
+            self.reply(code, b"status %d" % code)
+        elif parts[0] == "nul":
+            self.reply(200, b"before\0after")
+        elif parts[0] == "echo":
+            self.reply(200, b"%s %d " % (method.encode(), length) + body)
+        elif parts[0] == "redirect":
+            self.reply(302, b"", [("Location", "/hello")])
+        else:
+            self.reply(404, b"no such path")
+
+    def do_GET(self):
+        self.answer("GET")
+
+    def do_POST(self):
+        self.answer("POST")
+
+
+def main():
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    port = server.server_address[1]
+    closed = socket.socket()
+    closed.bind(("127.0.0.1", 0))
+    refused = closed.getsockname()[1]
+    if len(sys.argv) == 1:
+        print(port, refused, flush=True)
+        server.serve_forever()
+        return 0
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    env = dict(os.environ, QN_TEST_SERVER="http://127.0.0.1:%d" % port,
+               QN_TEST_REFUSED="http://127.0.0.1:%d/" % refused)
+    return subprocess.call(sys.argv[1:], env=env)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
