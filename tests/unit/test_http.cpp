@@ -119,7 +119,8 @@ TEST_F(HttpTest, ClientAnswersEachKindOfRequest) {
         {"GET", Url("/hello"), HttpRequest::Type::Get, "", true, 200, "hello"},
         {"POST with a body", Url("/echo"), HttpRequest::Type::Post, "a=1&b=2", true, 200, "POST 7 a=1&b=2"},
         {"POST with an empty body", Url("/echo"), HttpRequest::Type::Post, "", true, 200, "POST 0 "},
-        {"POST body holding a NUL", Url("/echo"), HttpRequest::Type::Post, withNul, true, 200, "POST 3 " + withNul},
+        {"POST body holding a NUL", Url("/echo"), HttpRequest::Type::Post, withNul, true, 200,
+         "POST 3 " + withNul},
         {"GET of a body holding a NUL", Url("/nul"), HttpRequest::Type::Get, "", true, 200,
          std::string("before\0after", 12)},
         {"redirect followed", Url("/redirect"), HttpRequest::Type::Get, "", true, 200, "hello"},
@@ -132,7 +133,8 @@ TEST_F(HttpTest, ClientAnswersEachKindOfRequest) {
     };
     std::vector<Outcome> outs(std::size(cases));
     for (size_t i = 0; i < outs.size(); ++i) Send(cases[i].url, cases[i].type, cases[i].body, &outs[i]);
-    EXPECT_EQ(HttpClient::instance().pendingCount(), outs.size()) << "every request is kept until it completes";
+    EXPECT_EQ(HttpClient::instance().pendingCount(), outs.size())
+        << "every request is kept until it completes";
     PumpUntil([&] {
         for (auto& o : outs)
             if (!o.called) return false;
@@ -265,7 +267,8 @@ TEST_F(HttpTest, ScriptGetsTextsCutAtNulAndLogLinesAreCutToTheirBuffers) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], prefix + status.substr(0, 63)) << "the status line is cut at 63 characters";
     EXPECT_EQ(lines[2], prefix + "response failed");
-    EXPECT_EQ(lines[3].size(), prefix.size() + 255) << "the error line is cut at 255 characters: " << lines[3];
+    EXPECT_EQ(lines[3].size(), prefix.size() + 255)
+        << "the error line is cut at 255 characters: " << lines[3];
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ class HttpClient {
     std::deque<Result> results_;
     std::atomic<bool> stopping_{false};
 
-    void* multi_ = nullptr;  // the worker's CURLM
+    void* multi_ = nullptr;               // the worker's CURLM
     std::unordered_set<Transfer*> live_;  // worker only
     std::thread worker_;
 };

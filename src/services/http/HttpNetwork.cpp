@@ -43,7 +43,8 @@ void CHttpNetwork::SendHttpPost(const std::string& url, const std::string& tag, 
     Send(this, url, tag, platform::HttpRequest::Type::Post, body);
 }
 
-void CHttpNetwork::OnHttpRequestCompleted(platform::HttpClient* /*sender*/, platform::HttpResponse* response) {
+void CHttpNetwork::OnHttpRequestCompleted(platform::HttpClient* /*sender*/,
+                                          platform::HttpResponse* response) {
     if (!response) return;
     const platform::HttpRequest* request = response->getHttpRequest();
     const char* tag = request ? request->getTag().c_str() : "";
@@ -61,7 +62,8 @@ void CHttpNetwork::OnHttpRequestCompleted(platform::HttpClient* /*sender*/, plat
         return;
     }
     const std::vector<char>& data = response->getResponseData();
-    recvQueue.push_back(SRecvData{request ? request->getTag() : std::string(), std::string(data.begin(), data.end())});
+    recvQueue.push_back(
+        SRecvData{request ? request->getTag() : std::string(), std::string(data.begin(), data.end())});
 }
 
 void CHttpNetwork::Update() {
