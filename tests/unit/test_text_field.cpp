@@ -1,7 +1,10 @@
 // Text fields in the default font: line breaking against measured widths,
 // alignment in the box, the placeholder, the keyboard focus taken and given
 // up by touches in a running scene, and typing through TextInput.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -201,6 +204,34 @@ TEST_F(TextFieldFocusTest, TypedTextGoesToTheFocusedFieldOnly) {
     EXPECT_FALSE(field->hasFocus());
     input.insertText("more");
     EXPECT_EQ(field->getString(), "ab");
+}
+
+// What a window delivers: SDL text events and the backspace and enter keys.
+TEST_F(TextFieldFocusTest, AWindowsTypingEventsEditTheFocusedField) {
+    TextInput& input = TextInput::instance();
+    auto text = [](const char* t) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, t, sizeof e.text.text - 1);
+        return e;
+    };
+    auto key = [](SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        return e;
+    };
+    EXPECT_FALSE(input.handleEvent(text("early")));  // no focus, keyboard closed
+    Tap(300, 200);
+    EXPECT_TRUE(input.handleEvent(text("Hé")));
+    EXPECT_TRUE(input.handleEvent(key(SDLK_BACKSPACE)));
+    EXPECT_FALSE(input.handleEvent(key(SDLK_a)));  // letters arrive as text events
+    EXPECT_TRUE(input.handleEvent(text("i")));
+    EXPECT_EQ(field->getString(), "Hi");
+    EXPECT_TRUE(input.handleEvent(key(SDLK_KP_ENTER)));
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_FALSE(input.handleEvent(text("late")));
+    EXPECT_EQ(field->getString(), "Hi");
 }
 
 TEST_F(TextFieldFocusTest, TheFocusMovesBetweenFieldsAndLeavesWithTheScene) {

@@ -165,15 +165,9 @@ bool pollWindow(AppDelegate& app, platform::Renderer& renderer) {
                 break;
             }
             case SDL_TEXTINPUT:
-                // Arrives only while a text field has the focus (the keyboard is open).
-                q.post([t = std::string(e.text.text)] { platform::TextInput::instance().insertText(t); });
-                break;
             case SDL_KEYDOWN:
-                if (!platform::TextInput::instance().isKeyboardOpen()) break;
-                if (e.key.keysym.sym == SDLK_BACKSPACE)
-                    q.post([] { platform::TextInput::instance().deleteBackward(); });
-                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-                    q.post([] { platform::TextInput::instance().insertText("\n"); });
+                // Typing into the focused text field.
+                q.post([e] { platform::TextInput::instance().handleEvent(e); });
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:

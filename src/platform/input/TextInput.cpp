@@ -47,6 +47,26 @@ void TextInput::setInputArea(const Rect& designArea) {
     SDL_SetTextInputRect(&r);
 }
 
+bool TextInput::handleEvent(const SDL_Event& e) {
+    if (!keyboardOpen_) return false;
+    if (e.type == SDL_TEXTINPUT) {
+        insertText(e.text.text);
+        return true;
+    }
+    if (e.type != SDL_KEYDOWN) return false;
+    switch (e.key.keysym.sym) {
+        case SDLK_BACKSPACE:
+            deleteBackward();
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            insertText("\n");
+            return true;
+        default:
+            return false;
+    }
+}
+
 void TextInput::openKeyboard() {
     if (!keyboardOpen_) {
         keyboardOpen_ = true;

@@ -4,13 +4,15 @@
 // SDL's text input (SDL_StartTextInput), told the area being typed into so
 // an input method can put its window beside it; without a focus it is
 // stopped again, and no text events arrive. The host feeds what is typed
-// (SDL text events, the runner's scripted text) to insertText, and the
-// backspace and enter keys to deleteBackward and insertText("\n").
+// (the runner's scripted text to insertText, a window's SDL events to
+// handleEvent).
 #pragma once
 
 #include <string>
 
 #include "platform/base/Geometry.h"
+
+union SDL_Event;
 
 namespace platform {
 
@@ -47,6 +49,11 @@ class TextInput {
     void deleteBackward() {
         if (focus_) focus_->deleteBackward();
     }
+    // A window's typing while the keyboard is open: text events insert
+    // their text, backspace deletes, enter (either key) inserts a line
+    // feed. False for every other event, and for all of them while the
+    // keyboard is closed.
+    bool handleEvent(const SDL_Event& e);
 
   private:
     void openKeyboard();
