@@ -8,7 +8,7 @@ packages=(
   liblua5.1-0-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-dejavu-core
-  libcurl4-openssl-dev libsqlite3-dev libpugixml-dev nlohmann-json3-dev zlib1g-dev
+  libcurl4-openssl-dev ca-certificates openssl libsqlite3-dev libpugixml-dev nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless
   xvfb xauth

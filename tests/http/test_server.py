@@ -2,14 +2,17 @@
 """A small HTTP server on 127.0.0.1 for the tests of the HTTP requests.
 
     test_server.py                 serve; the first line on standard output is
-                                   "<port> <refused port>"; runs until killed
+                                   "<port> <refused port> <TLS port>"; runs
+                                   until killed
     test_server.py CMD [ARG...]    serve, run CMD with QN_TEST_SERVER set to
                                    http://127.0.0.1:<port> and QN_TEST_REFUSED
                                    to http://127.0.0.1:<refused port>/, exit
                                    with its code
 
 The refused port is bound by the server and never listened on, so a
-connection to it is refused for as long as the server runs.
+connection to it is refused for as long as the server runs. The TLS port
+serves the same paths over https with a self-signed certificate made at
+start, which a client that verifies its peers must refuse.
 
 Paths:
     /hello              200 "hello"
@@ -22,8 +25,10 @@ Paths:
 import http.server
 import os
 import socket
+import ssl
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -70,6 +75,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.answer("POST")
 
 
+def self_signed_server(folder):
+    key, cert = os.path.join(folder, "key.pem"), os.path.join(folder, "cert.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                    "-nodes", "-keyout", key, "-out", cert, "-days", "2", "-subj", "/CN=127.0.0.1",
+                    "-addext", "subjectAltName=IP:127.0.0.1"],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    return server
+
+
 def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
@@ -77,8 +96,11 @@ def main():
     closed = socket.socket()
     closed.bind(("127.0.0.1", 0))
     refused = closed.getsockname()[1]
+    with tempfile.TemporaryDirectory() as folder:
+        tls = self_signed_server(folder)
+    threading.Thread(target=tls.serve_forever, daemon=True).start()
     if len(sys.argv) == 1:
-        print(port, refused, flush=True)
+        print(port, refused, tls.server_address[1], flush=True)
         server.serve_forever()
         return 0
     threading.Thread(target=server.serve_forever, daemon=True).start()

@@ -40,11 +40,12 @@ class HttpTest : public testing::Test {
         }
         close(out[1]);
         FILE* f = fdopen(out[0], "r");
-        int port = 0, refused = 0;
-        ASSERT_EQ(std::fscanf(f, "%d %d", &port, &refused), 2) << "the test server did not start";
+        int port = 0, refused = 0, tls = 0;
+        ASSERT_EQ(std::fscanf(f, "%d %d %d", &port, &refused, &tls), 3) << "the test server did not start";
         std::fclose(f);
         base_ = "http://127.0.0.1:" + std::to_string(port);
         refused_ = "http://127.0.0.1:" + std::to_string(refused) + "/";
+        selfSigned_ = "https://127.0.0.1:" + std::to_string(tls) + "/hello";
     }
     static void TearDownTestSuite() {
         if (server_ > 0) {
@@ -69,11 +70,13 @@ class HttpTest : public testing::Test {
     static pid_t server_;
     static std::string base_;
     static std::string refused_;
+    static std::string selfSigned_;
 };
 
 pid_t HttpTest::server_ = 0;
 std::string HttpTest::base_;
 std::string HttpTest::refused_;
+std::string HttpTest::selfSigned_;
 
 struct Outcome {
     bool called = false;
@@ -128,6 +131,7 @@ TEST_F(HttpTest, ClientAnswersEachKindOfRequest) {
         {"not found", Url("/status/404"), HttpRequest::Type::Get, "", false, 404, ""},
         {"any 2xx is a success", Url("/status/201"), HttpRequest::Type::Get, "", true, 201, "status 201"},
         {"refused port", refused_, HttpRequest::Type::Get, "", false, 0, ""},
+        {"unverifiable TLS peer", selfSigned_, HttpRequest::Type::Get, "", false, 0, ""},
         {"local file refused", "file:///etc/hostname", HttpRequest::Type::Get, "", false, 0, ""},
         {"malformed URL", "no url at all", HttpRequest::Type::Get, "", false, 0, ""},
     };
@@ -150,6 +154,9 @@ TEST_F(HttpTest, ClientAnswersEachKindOfRequest) {
         // A transport failure explains itself; a status failure has the code.
         EXPECT_EQ(o.error.empty(), c.code != 0) << c.what << ": " << o.error;
     }
+    for (size_t i = 0; i < outs.size(); ++i)
+        if (std::string(cases[i].what) == "unverifiable TLS peer")
+            EXPECT_NE(outs[i].error.find("certificate"), std::string::npos) << outs[i].error;
 }
 
 TEST_F(HttpTest, ClientRunsRequestsSideBySideAndReportsThemAsTheyComplete) {
