@@ -15,7 +15,8 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <vector>
+#include <thread>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -88,10 +89,10 @@ std::string integrityCheck(const fs::path& db) {
     return result;
 }
 
-// One round: kill the saver once it has acknowledged at least `killAfter`
-// saves, then check. 0 when everything holds.
+// One round: kill the saver `pause` after it has acknowledged at least
+// `killAfter` saves, then check. 0 when everything holds.
 int round(const std::string& runner, const std::string& saver, const std::string& checker,
-          const fs::path& work, long killAfter) {
+          const fs::path& work, long killAfter, std::chrono::milliseconds pause) {
     fs::remove_all(work);
     fs::create_directories(work);
     const std::string data = (work / "data").string();
@@ -120,6 +121,9 @@ int round(const std::string& runner, const std::string& saver, const std::string
         }
         pending.erase(0, start);
         if (!killed && (acked >= killAfter || std::chrono::steady_clock::now() > deadline)) {
+            // The output comes in whole buffers, so a pause of its own per
+            // round moves the kill away from the moment one was written.
+            std::this_thread::sleep_for(pause);
             kill(pid, SIGKILL);  // what is still in the pipe was acknowledged too
             killed = true;
         }
@@ -161,9 +165,12 @@ int round(const std::string& runner, const std::string& saver, const std::string
 
 int main(int argc, char** argv) {
     if (argc != 5) return fail("usage: userdata_kill_test RUNNER SAVER_GAME CHECKER_GAME WORK_DIR");
-    for (long killAfter : {2000L, 3500L, 5000L}) {
+    using std::chrono::milliseconds;
+    const std::pair<long, milliseconds> rounds[] = {
+        {2000, milliseconds(0)}, {3500, milliseconds(7)}, {5000, milliseconds(23)}};
+    for (const auto& [killAfter, pause] : rounds) {
         const fs::path work = fs::path(argv[4]) / ("after-" + std::to_string(killAfter));
-        if (int rc = round(argv[1], argv[2], argv[3], work, killAfter)) return rc;
+        if (int rc = round(argv[1], argv[2], argv[3], work, killAfter, pause)) return rc;
     }
     return 0;
 }

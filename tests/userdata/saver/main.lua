@@ -4,6 +4,10 @@
 -- the key "LAST" on, so one key is rewritten again and again.
 local n = 0
 
+function InitEngine()
+    qn_SetSkipSaveUserData(true)  -- asks to defer writing, which changes nothing
+end
+
 local function save(i)
     local kind = i % 4
     if kind == 0 then
