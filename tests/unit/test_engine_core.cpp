@@ -6,6 +6,7 @@
 #include "core/engine/EngineCore.h"
 #include "core/timer/Timer.h"
 #include "platform/director/Director.h"
+#include "services/http/HttpNetwork.h"
 
 namespace {
 
@@ -17,14 +18,17 @@ TEST(EngineCore, StartsUpdatesPausesAndStopsThroughTheScriptPort) {
     EXPECT_EQ(script.Take(), "OpenState LoadEngineFiles RegisterEngineFunctions InitEngine()");
 
     const uint32_t timer = QNTIMER::AddTimer(10, false);
+    g_httpNetwork.recvQueue.push_back({"tag", "body"});
     core.Update(16);
-    EXPECT_EQ(script.Take(), "OnTimer(" + std::to_string(timer) + ") UpdateEngine(16)");
+    EXPECT_EQ(script.Take(),
+              "OnTimer(" + std::to_string(timer) + ") OnHttpRequestCompleted(tag,body) UpdateEngine(16)");
     core.Pause();
+    g_httpNetwork.recvQueue.push_back({"held", "body"});
     core.Update(16);
     EXPECT_EQ(script.Take(), "") << "nothing runs while paused";
     core.Resume();
     core.Update(-3);
-    EXPECT_EQ(script.Take(), "UpdateEngine(-3)");
+    EXPECT_EQ(script.Take(), "OnHttpRequestCompleted(held,body) UpdateEngine(-3)");
 
     core.Destroy();
     EXPECT_EQ(script.Take(), "CloseState");
