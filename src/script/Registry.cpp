@@ -25,6 +25,7 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
                  LuaGlue_RunEffects(),
                  LuaGlue_RunDiagrams(),
                  LuaGlue_RunPixelMaps(),
+                 LuaGlue_RunSound(),
                  LuaGlue_RunStringTable(),
                  LuaGlue_RunDataSheets(),
                  LuaGlue_RunUserData(),

@@ -34,6 +34,7 @@ LuaGlueRun LuaGlue_RunGUIActions();      // 22 GUI actions
 LuaGlueRun LuaGlue_RunEffects();         // 23 effects
 LuaGlueRun LuaGlue_RunDiagrams();        // 25 diagrams
 LuaGlueRun LuaGlue_RunPixelMaps();       // 26 pixel maps
+LuaGlueRun LuaGlue_RunSound();           // 27 sound
 LuaGlueRun LuaGlue_RunStringTable();     // 28 string table
 LuaGlueRun LuaGlue_RunDataSheets();      // 29 data sheets
 LuaGlueRun LuaGlue_RunUserData();        // 30 user data

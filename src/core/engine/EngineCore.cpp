@@ -6,6 +6,7 @@
 #include "core/timer/Timer.h"
 #include "gameplay/collision/CollisionManager.h"
 #include "gui/manager/GUIManager.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/director/Director.h"
 #include "platform/render/View.h"
 #include "services/datasheet/DataSheetManager.h"
@@ -120,10 +121,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
     platform::Director::instance().stopAnimation();
-    // The background music pauses here once sound exists.
+    platform::AudioEngine::instance().pauseBackgroundMusic();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     platform::Director::instance().startAnimation();
-    // The background music resumes here once sound exists.
+    platform::AudioEngine::instance().resumeBackgroundMusic();
 }

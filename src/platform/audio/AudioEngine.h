@@ -1,0 +1,104 @@
+// The simple audio engine: one background music track and fire-and-forget
+// sound effects, mixed by SDL2_mixer.
+//
+// The device opens on first use (a game that never plays a sound never opens
+// one). SDL_AUDIODRIVER is honoured; when no device opens, the engine falls
+// back to SDL's "dummy" driver with one log line, so the game goes on
+// silently (headless runs, machines without a sound card). The mix is always
+// 44,100 Hz, signed 16-bit, stereo: SDL converts to whatever the device
+// takes, and SDL's "disk" driver records exactly that format.
+//
+// File names are resource names, read through the platform's file access
+// (confined to the game folder). A file that is missing or cannot be decoded
+// gives one log line per load attempt and plays nothing; an effect that
+// failed is remembered, so playing it again stays quiet.
+//
+// Music: one current track, plus one preloaded track waiting to be played.
+// The track's bytes stay in memory while the mixer streams from them. Effects
+// are decoded once into the device format and cached by name (and pitch) for
+// the life of the process; each play takes a free mixer channel, adding
+// channels as needed up to kMaxEffectChannels, then the oldest effect makes
+// way. Main thread only.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace platform {
+
+class AudioEngine {
+  public:
+    static constexpr int kFrequency = 44100;
+    static constexpr int kChannels = 2;
+    static constexpr int kMaxEffectChannels = 256;
+
+    static AudioEngine& instance();
+    ~AudioEngine();
+
+    // Background music.
+    // Loads `file` so that playing it later starts at once.
+    void preloadBackgroundMusic(const std::string& file);
+    // Plays `file` from its start (replacing any current track), forever
+    // when `loop`, else once.
+    void playBackgroundMusic(const std::string& file, bool loop);
+    // Stops the track; with `releaseData` the current and preloaded tracks'
+    // data are freed too.
+    void stopBackgroundMusic(bool releaseData);
+    // Pause and resume the current track where it is (nothing without one).
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    bool isBackgroundMusicPlaying() const;  // playing and not paused
+    bool hasBackgroundMusicData() const;    // a current or preloaded track is held
+    // 0.0 (silent) to 1.0 (full); out of range values are clamped, NaN is 0.
+    void setBackgroundMusicVolume(float volume);
+    float backgroundMusicVolume() const { return musicVolume_; }
+
+    // Effects.
+    void preloadEffect(const std::string& file);
+    // Plays `file` once (or until stopped when `loop`). `pitch` scales the
+    // speed and so the pitch (1.0 as recorded; kept within 0.25 to 4), `pan`
+    // goes from -1.0 (left) through 0.0 (centre) to 1.0 (right), `gain`
+    // scales this effect's volume (0.0 to 1.0) under the effects volume.
+    // Returns a handle (never 0), or 0 when nothing plays.
+    unsigned int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain);
+    bool isEffectCached(const std::string& file) const;
+    // The length in seconds of `file` played at `pitch` (loading it if
+    // needed); 0 when it cannot be loaded.
+    double effectSeconds(const std::string& file, float pitch = 1.0f);
+    int playingEffectCount() const;
+    void setEffectsVolume(float volume);
+    float effectsVolume() const { return effectsVolume_; }
+
+    // The SDL audio driver in use once open ("" before).
+    const std::string& driver() const { return driver_; }
+    // Stops everything, frees every track and effect, closes the device. The
+    // next use opens it again.
+    void close();
+
+  private:
+    struct Track;
+
+    AudioEngine();
+    bool ensureOpen();
+    std::unique_ptr<Track> loadTrack(const std::string& file);
+    Mix_Chunk* effectChunk(const std::string& file, float pitch);
+    int takeChannel();
+    void applyChannelVolume(int channel);
+
+    bool open_ = false;
+    bool unavailable_ = false;  // not even the dummy driver opened
+    std::string driver_;
+    std::unique_ptr<Track> current_;
+    std::unique_ptr<Track> preloaded_;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    // Decoded effects by name and pitch; null for a file that failed.
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::vector<float> channelGain_;
+};
+
+}  // namespace platform
