@@ -9,7 +9,8 @@ game must have played exactly two: the looping music (440 Hz, full volume,
 then half), then the effect (1000 Hz, half volume) for the length of its
 file, once, with silence before it (the music muted, a play while muted and
 the unmuting all silent) and after it (a play while effects are muted).
-Each stretch must be a pure tone at its frequency in every 50 ms window,
+Each stretch must be a pure tone at its frequency in every 50 ms window
+(but the one where the music's volume steps),
 the same on both sides (centred).
 """
 import math
@@ -61,10 +62,16 @@ def stretches(mono):
     return found
 
 
-def check_tone(name, x, freq):
+def check_tone(name, x, freq, level_changes=0):
+    """Every window a pure tone; a window where the volume steps holds two
+    levels and so a little less of its energy at the one frequency."""
+    stepped = 0
     for at in range(0, len(x) - WINDOW + 1, WINDOW):
         share = goertzel_share(x[at:at + WINDOW], freq)
-        if not 0.9 < share < 1.1:
+        if 0.98 < share < 1.02:
+            continue
+        stepped += 1
+        if not 0.85 < share < 1.02 or stepped > level_changes:
             fail(f"{name}: the window at {at / RATE:.3f} s into it is not a pure {freq} Hz tone (share {share:.2f})")
 
 
@@ -94,7 +101,7 @@ def main(path):
     # even if the recording thread lagged), full volume then half.
     if m1 - m0 < RATE // 2:
         fail(f"the music lasted {(m1 - m0) / RATE:.3f} s: it did not loop")
-    check_tone("the music", music, 440)
+    check_tone("the music", music, 440, level_changes=1)
     tenth = RATE // 10
     near("the music's first 0.1 s RMS", rms(music[:tenth]), TONE_RMS, 0.03)
     near("the music's last 0.1 s RMS", rms(music[-tenth:]), TONE_RMS / 2, 0.03)
