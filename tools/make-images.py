@@ -58,6 +58,7 @@ def arrow(size, body, tip):
 
 def main():
     menu_images()
+    scene_images()
     # The actors benchmark's bone image.
     png(os.path.join(ROOT, "bench", "actors", "game", "block.png"), 12, 24,
         grid(12, 24, lambda x, y: (60 + x * 15, 140, 220, 255)))
@@ -99,6 +100,40 @@ def menu_images():
         (220, 220, 230, 255) if x < 3 or y < 3 or x >= 37 or y >= 37 else
         (90, 210, 110, 255) if 9 <= x < 31 and 9 <= y < 31 else (30, 30, 40, 255)))
     png(os.path.join(menu, "dialogue.png"), 900, 150, panel(900, 150, (20, 24, 40, 230), (200, 200, 220, 255)))
+
+
+def day(x, y):
+    """A full-screen day scene: blue sky, a yellow sun at the upper left, a
+    green hill along the bottom and a white flag in the top-right corner, so
+    that a turn, a mirror or a slide shows."""
+    if 1040 <= x < 1110 and 30 <= y < 90:
+        return (255, 255, 255, 255)
+    if (x - 230) ** 2 + (y - 170) ** 2 <= 110 ** 2:
+        return (250, 210, 40, 255)
+    if y >= 470 + 40 * ((x / 1136.0 - 0.5) ** 2) * 4 - 40:
+        return (50, 160, 60, 255)
+    return (90, 160, 235, 255)
+
+
+def night(x, y):
+    """The night scene: dark purple, a red band from the bottom left to the
+    top right, white stars, and a cyan block in the bottom-left corner."""
+    if 30 <= x < 130 and 540 <= y < 610:
+        return (40, 220, 220, 255)
+    if abs((640 - y) - x * 640 / 1136.0) < 60:
+        return (220, 60, 50, 255)
+    if (x * 7 + y * 13) % 97 == 0 and (x % 53 < 3 and y % 41 < 3):
+        return (255, 255, 255, 255)
+    if (x - 850) ** 2 + (y - 420) ** 2 <= 70 ** 2:
+        return (240, 240, 210, 255)
+    return (40, 20, 70, 255)
+
+
+def scene_images():
+    """The two scenes the transitions run between (tests and the gallery)."""
+    for folder in (os.path.join(ROOT, "tests", "scenarios", "transitions"), os.path.join(ROOT, "examples", "gallery")):
+        png(os.path.join(folder, "day.png"), 1136, 640, grid(1136, 640, day), alpha=False)
+        png(os.path.join(folder, "night.png"), 1136, 640, grid(1136, 640, night), alpha=False)
 
 
 if __name__ == "__main__":

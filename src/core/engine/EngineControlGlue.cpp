@@ -1,7 +1,9 @@
 // Script functions of the engine-control family.
 #include "core/engine/EngineCore.h"
 #include "gui/manager/GUIManager.h"
+#include "platform/armature/ArmatureDataManager.h"
 #include "platform/director/Director.h"
+#include "platform/render/TextureCache.h"
 #include "script/Registry.h"
 #include "world/actor/ActorManager.h"
 #include "world/effect/EffectManager.h"
@@ -19,6 +21,12 @@ void LuaGlue_ResumeEngine() {
     if (g_pEngineCore) g_pEngineCore->Resume();
 }
 void LuaGlue_RemoveCashedData() {
+    // The platform's textures, then every armature description, then the
+    // director's own purge (fonts, unused sprite frames and textures, file
+    // look-ups, and the texture cache's summary line). Textures the runtime's
+    // managers made or hold stay with them.
+    platform::TextureCache::instance().removeAllTextures();
+    platform::ArmatureDataManager::instance().removeAll();
     platform::Director::instance().purgeCachedData();
 }
 void LuaGlue_RestartEngine() {

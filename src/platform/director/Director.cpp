@@ -39,6 +39,10 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
+    replaceScene(scene, nullptr);
+}
+
+void Director::replaceScene(Scene* scene, RefPtr<Transition> transition) {
     if (!scene || ended_ || onStack(scene)) return;
     if (stack_.empty()) {
         runWithScene(scene);
@@ -47,6 +51,19 @@ void Director::replaceScene(Scene* scene) {
     depart(std::move(stack_.back()));
     stack_.back() = scene;
     switchPending_ = true;
+    nextTransition_ = std::move(transition);
+    nextTransitionScene_ = nextTransition_ ? RefPtr<Scene>(scene) : nullptr;
+}
+
+void Director::endTransition() {
+    if (!transition_) return;
+    RefPtr<Scene> out = std::move(outgoing_);
+    transition_ = nullptr;
+    touches_.setEnabled(true);
+    touches_.invalidateOrder();
+    if (!out || onStack(out.get())) return;
+    if (out->isRunning()) out->onExit();
+    out->cleanup();
 }
 
 void Director::pushScene(Scene* scene) {
@@ -65,6 +82,9 @@ void Director::popScene() {
 
 void Director::setNextScene() {
     switchPending_ = false;
+    endTransition();
+    RefPtr<Transition> transition = std::move(nextTransition_);
+    RefPtr<Scene> transitionScene = std::move(nextTransitionScene_);
     RefPtr<Scene> next = stack_.empty() ? nullptr : stack_.back();
     RefPtr<Scene> old = running_;
     std::vector<RefPtr<Scene>> departed;
@@ -74,7 +94,16 @@ void Director::setNextScene() {
     departed.erase(std::remove_if(departed.begin(), departed.end(),
                                   [&](const RefPtr<Scene>& s) { return onStack(s.get()); }),
                    departed.end());
-    if (old && old != next && onStack(old.get())) old->onExit();  // covered: keeps its schedules
+    // A transition runs when the scene it was asked for is the one on top
+    // and the running scene is leaving: that one stays running beside it.
+    const auto oldLeaving = std::find(departed.begin(), departed.end(), old);
+    if (transition && next && next == transitionScene && old && old != next && oldLeaving != departed.end()) {
+        departed.erase(oldLeaving);
+        transition_ = std::move(transition);
+        outgoing_ = old;
+        touches_.setEnabled(false);
+    }
+    if (old && old != next && old != outgoing_ && onStack(old.get())) old->onExit();  // covered: keeps its schedules
     for (auto& s : departed) {
         if (s->isRunning()) s->onExit();
         s->cleanup();
@@ -95,18 +124,27 @@ void Director::resume() {
 }
 
 void Director::mainLoop(float dt) {
+    if (transition_ && transition_->isFinished()) endTransition();
     if (switchPending_) setNextScene();
     if (ended_) return;
     queue_.drain();
     if (!animating_ || ended_) return;
-    if (!paused_) scheduler_.update(dt);
+    if (!paused_) {
+        scheduler_.update(dt);
+        // Held: an update may have ended the transition (a scene change
+        // settles only at the next frame, but a reset does not wait).
+        if (RefPtr<Transition> t = transition_) t->step(dt * scheduler_.getTimeScale());
+    }
     drawScene();
 }
 
 void Director::drawScene() {
     if (!renderer_) return;
     renderer_->beginFrame();
-    if (running_) running_->visit(*renderer_, RenderState{});
+    if (transition_ && running_)
+        transition_->draw(*renderer_, outgoing_.get(), running_.get());
+    else if (running_)
+        running_->visit(*renderer_, RenderState{});
     renderer_->endFrame();
 }
 
@@ -118,8 +156,13 @@ void Director::reset() {
     // Every scene the director knows of lets go of its schedules, so none of
     // them outlives the reset through the scheduler's references. The running
     // scene is always on the stack or among the departed ones.
+    nextTransition_ = nullptr;
+    nextTransitionScene_ = nullptr;
+    transition_ = nullptr;
+    touches_.setEnabled(true);
     std::vector<RefPtr<Scene>> known;
     known.swap(departed_);
+    if (outgoing_) known.push_back(std::move(outgoing_));
     known.erase(
         std::remove_if(known.begin(), known.end(), [&](const RefPtr<Scene>& s) { return onStack(s.get()); }),
         known.end());

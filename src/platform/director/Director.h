@@ -8,6 +8,17 @@
 // application is in the background) a frame only drains the queue.
 // Scene changes asked for during a frame take effect at the start of the next.
 //
+// A replace may come with a transition (platform/transition): from the switch
+// on, the old scene keeps running beside the new one (both get their
+// scheduled updates, the old one's first) and the transition draws the two;
+// touch dispatch is off meanwhile. The transition's time advances after the
+// scheduled updates of each frame; the frame in which it reaches its
+// duration is still drawn by it, and at the start of the next frame the old
+// scene is exited and cleaned up and touch dispatch comes back. Any scene
+// change settled while a transition runs ends it first, the same way. A
+// transition asked for is dropped (the switch is direct) when the changes of
+// the frame leave another scene on top than the one it was asked for.
+//
 // At that switch, whatever the changes were: a scene that left the stack
 // (popped or replaced) is exited if it was running and cleaned up, once; a
 // scene still on the stack but no longer on top is exited and keeps its
@@ -29,6 +40,7 @@
 #include "platform/director/Scheduler.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Node.h"
+#include "platform/transition/Transition.h"
 
 namespace platform {
 
@@ -52,6 +64,8 @@ class Director {
     // once the director has ended.
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
+    // Replaces through `transition` (null: directly).
+    void replaceScene(Scene* scene, RefPtr<Transition> transition);
     void pushScene(Scene* scene);
     void runWithScene(const RefPtr<Scene>& scene) { runWithScene(scene.get()); }
     void replaceScene(const RefPtr<Scene>& scene) { replaceScene(scene.get()); }
@@ -63,6 +77,9 @@ class Director {
     Scene* topScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     size_t sceneStackSize() const { return stack_.size(); }
     bool isEnded() const { return ended_; }
+    // The transition on screen, and the scene it leaves; null when none.
+    Transition* runningTransition() const { return transition_.get(); }
+    Scene* outgoingScene() const { return outgoing_.get(); }
 
     // ---- loop
     void pause();
@@ -92,6 +109,9 @@ class Director {
     Director();
     void setNextScene();
     void drawScene();
+    // Ends the transition on screen: the scene it leaves goes, touches
+    // come back.
+    void endTransition();
 
     Renderer* renderer_ = nullptr;
     Size winSize_{1136, 640};
@@ -111,6 +131,12 @@ class Director {
     std::vector<RefPtr<Scene>> departed_;
     bool switchPending_ = false;
     bool ended_ = false;
+
+    // Asked for with the last replace, for the scene it put on top.
+    RefPtr<Transition> nextTransition_;
+    RefPtr<Scene> nextTransitionScene_;
+    RefPtr<Transition> transition_;
+    RefPtr<Scene> outgoing_;
 
     bool paused_ = false;
     bool animating_ = true;

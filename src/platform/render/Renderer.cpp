@@ -30,6 +30,7 @@ void Renderer::releaseGpuCopy(uint64_t owner, SDL_Texture* copy) {
 
 SDL_Texture* Renderer::gpuTexture(Texture* t) {
     if (!t) return nullptr;
+    if (t->target_) return targetTexture(t);
     if (t->gpuOwner_ != serial_) {
         releaseGpuCopy(t->gpuOwner_, t->gpu_);
         t->gpu_ = nullptr;
@@ -63,6 +64,113 @@ SDL_Texture* Renderer::gpuTexture(Texture* t) {
     }
     return t->gpu_;
 }
+
+SDL_Texture* Renderer::targetTexture(Texture* t) {
+    if (!surface_) {
+        // The SDL target texture itself; one made by another renderer is
+        // gone with it and draws nothing.
+        return t->gpuOwner_ == serial_ ? t->gpu_ : nullptr;
+    }
+    // In memory the picture is memoryPixels_; SDL draws from a copy kept
+    // as fresh as the picture.
+    if (t->gpuOwner_ != serial_ || !t->gpu_) {
+        releaseGpuCopy(t->gpuOwner_, t->gpu_);
+        t->gpu_ = SDL_CreateTexture(renderer_, kMemoryFormat, SDL_TEXTUREACCESS_STREAMING, t->pixelsWide(),
+                                    t->pixelsHigh());
+        t->gpuOwner_ = serial_;
+        t->gpuVersion_ = t->version_ - 1;
+        if (!t->gpu_) {
+            log("renderer: cannot make a %dx%d texture: %s", t->pixelsWide(), t->pixelsHigh(), SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(t->gpu_, SDL_ScaleModeLinear);
+    }
+    if (t->gpuVersion_ != t->version_ &&
+        t->memoryPixels_.size() == static_cast<size_t>(t->pixelsWide()) * t->pixelsHigh()) {
+        SDL_UpdateTexture(t->gpu_, nullptr, t->memoryPixels_.data(), t->pixelsWide() * 4);
+        t->gpuVersion_ = t->version_;
+        ++current_.uploads;
+    }
+    return t->gpu_;
+}
+
+bool Renderer::beginTarget(RenderTarget& target) {
+    if (openTarget_ || !renderer_) return false;
+    flush();
+    const Size out = outputSize();
+    const int w = static_cast<int>(out.width), h = static_cast<int>(out.height);
+    if (w <= 0 || h <= 0) return false;
+    Texture* t = target.texture_.get();
+    const bool fits = t && t->pixelsWide() == w && t->pixelsHigh() == h &&
+                      (surface_ ? !t->memoryPixels_.empty() : t->gpuOwner_ == serial_ && t->gpu_);
+    if (!fits) {
+        Image size;
+        size.width = w;
+        size.height = h;
+        RefPtr<Texture> made(new Texture(std::move(size)));
+        made->target_ = true;
+        if (surface_) {
+            made->memoryPixels_.assign(static_cast<size_t>(w) * h, 0xFF000000u);
+        } else {
+            made->gpu_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!made->gpu_) {
+                log("renderer: cannot make a %dx%d render target: %s", w, h, SDL_GetError());
+                return false;
+            }
+            made->gpuOwner_ = serial_;
+            SDL_SetTextureScaleMode(made->gpu_, SDL_ScaleModeLinear);
+        }
+        target.texture_ = made;
+        t = made.get();
+    }
+    targetHadClip_ = SDL_RenderIsClipEnabled(renderer_);
+    if (targetHadClip_) SDL_RenderGetClipRect(renderer_, &targetClip_);
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        copySurface(stash_, true);
+    } else if (SDL_SetRenderTarget(renderer_, t->gpu_) != 0) {
+        log("renderer: cannot draw into a render target: %s", SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    openTarget_ = &target;
+    return true;
+}
+
+void Renderer::endTarget() {
+    if (!openTarget_) return;
+    flush();
+    Texture* t = openTarget_->texture_.get();
+    openTarget_ = nullptr;
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        copySurface(t->memoryPixels_, true);
+        ++t->version_;
+        copySurface(stash_, false);
+    } else {
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    SDL_RenderSetClipRect(renderer_, targetHadClip_ ? &targetClip_ : nullptr);
+}
+
+void Renderer::copySurface(std::vector<uint32_t>& pixels, bool fromSurface) {
+    const int w = surface_->w, h = surface_->h;
+    pixels.resize(static_cast<size_t>(w) * h);
+    auto* base = static_cast<uint8_t*>(surface_->pixels);
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * surface_->pitch);
+        uint32_t* mine = pixels.data() + static_cast<size_t>(y) * w;
+        if (fromSurface)
+            std::memcpy(mine, row, static_cast<size_t>(w) * 4);
+        else
+            std::memcpy(row, mine, static_cast<size_t>(w) * 4);
+    }
+}
+
+RenderTarget::RenderTarget() = default;
+RenderTarget::~RenderTarget() = default;
 
 Renderer::Renderer() = default;
 
@@ -323,6 +431,8 @@ bool Renderer::drawBatchInSoftware() {
 
     raster::Source src;
     if (Texture* t = batchTexture_.get()) {
+        if (t->target_ && t->memoryPixels_.size() != static_cast<size_t>(t->pixelsWide()) * t->pixelsHigh())
+            return false;
         if (t->memoryPixels_.empty()) {
             const Image& img = t->image_;
             t->memoryPixels_.resize(static_cast<size_t>(img.width) * img.height);

@@ -50,6 +50,25 @@ constexpr Uint32 kMemoryFormat = SDL_PIXELFORMAT_ABGR8888;
 
 class Texture;
 
+// An offscreen picture the size of the output that whole scenes are drawn
+// into and that is then drawn like any texture (a scene transition composes
+// two of them). Each of its pixels is the output pixel it stands for, so the
+// texture coordinates of a design point are found through the fit
+// (Renderer::targetUV). It is made on its first use and made again when the
+// output changes size or the renderer is replaced.
+class RenderTarget {
+  public:
+    RenderTarget();
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+    Texture* texture() const { return texture_.get(); }
+
+  private:
+    friend class Renderer;
+    RefPtr<Texture> texture_;
+};
+
 enum class BlendMode { Normal, Additive, None };
 
 // A vertex: position (design coordinates for drawTriangles, output pixels in
@@ -137,6 +156,23 @@ class Renderer {
     // the clip rectangle or the render target).
     void flush();
 
+    // Draws what follows into `target`, cleared to opaque black and with no
+    // clip rectangle, until endTarget, which puts the output (and its clip
+    // rectangle) back as it was. Targets do not nest: false, and drawing
+    // stays where it is, while one is open or when none can be made. On the
+    // GPU the target is an SDL target texture; in memory the output surface
+    // itself is drawn on (so the fast quad drawing serves targets too) and
+    // its picture is copied out into the target at the end, what was on the
+    // surface before being put back.
+    bool beginTarget(RenderTarget& target);
+    void endTarget();
+    bool inTarget() const { return openTarget_ != nullptr; }
+    // The texture coordinates, in a target, of a design point.
+    Vec2 targetUV(Vec2 designPoint) const {
+        const Vec2 p = fit_.apply(designPoint);
+        return {outputWidth_ > 0 ? p.x / outputWidth_ : 0, outputHeight_ > 0 ? p.y / outputHeight_ : 0};
+    }
+
     // The figures of the last finished frame, and of the one being drawn.
     const RenderStats& frameStats() const { return last_; }
     const RenderStats& currentStats() const { return current_; }
@@ -172,6 +208,10 @@ class Renderer {
     void dropSurfaceRenderer();
     void present();
     SDL_Texture* gpuTexture(Texture* t);
+    // The SDL texture a render target's picture is drawn from.
+    SDL_Texture* targetTexture(Texture* t);
+    // Copies the memory surface into `pixels` (rows packed), or back.
+    void copySurface(std::vector<uint32_t>& pixels, bool fromSurface);
     void startBatch(Texture* texture, BlendMode blend);
     // Draws the batch with the quad rasteriser when it can; false otherwise.
     bool drawBatchInSoftware();
@@ -216,6 +256,13 @@ class Renderer {
 
     RenderStats current_, last_;
     std::vector<std::string> pendingShots_;
+
+    // The target being drawn into, the clip rectangle in force when it was
+    // opened, and (in memory) what the surface held then.
+    RenderTarget* openTarget_ = nullptr;
+    bool targetHadClip_ = false;
+    SDL_Rect targetClip_{};
+    std::vector<uint32_t> stash_;
 };
 
 inline void Renderer::copyQuad(Vertex* to, const Vertex* quad, bool stream) {

@@ -57,6 +57,13 @@ class Texture : public Ref {
     // The pixels in the memory format, for the renderer's own drawing;
     // made on its first use.
     std::vector<uint32_t> memoryPixels_;
+    // A render target's picture (see RenderTarget): no pixels of its own in
+    // image_, only its size. In memory its picture is memoryPixels_, changed
+    // at every drawing (version_ counts them, gpuVersion_ is the one the SDL
+    // copy holds); on the GPU it is the SDL target texture itself.
+    bool target_ = false;
+    uint64_t version_ = 0;
+    uint64_t gpuVersion_ = 0;
 };
 
 }  // namespace platform
