@@ -66,7 +66,7 @@ def main():
     for folder in ("pixel_maps",):
         png(os.path.join(scen, folder, "map_rgba.png"), 4, 2, MAP_4X2, alpha=True)
         png(os.path.join(scen, folder, "map_rgb.png"), 4, 2, MAP_4X2, alpha=False)
-    for folder in ("render_images", "textures"):
+    for folder in ("render_images", "textures", "scene_objects"):
         png(os.path.join(scen, folder, "arrow.png"), 32, 32, arrow(32, (230, 120, 40, 255), (40, 90, 220, 255)))
     # A 2 x 2 image: one opaque and one transparent pixel on each row.
     png(os.path.join(scen, "textures", "quad.png"), 2, 2,
