@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -11,6 +12,8 @@
 #include "gui/button/Button.h"
 #include "gui/button/CheckButton.h"
 #include "gui/editbox/EditBox.h"
+#include "gui/scroll/PageView.h"
+#include "gui/scroll/ScrollWindow.h"
 #include "gui/textbox/TextBox.h"
 
 namespace QNGUIMANAGER {
@@ -30,7 +33,14 @@ constexpr uint32_t kRootID = 0;
 
 // Callbacks raised during the tree's update, waiting for its end.
 bool g_isUpdatingTree = false;
-std::vector<std::pair<QNCALLBACK::ECallback, uint32_t>> g_afterUpdateList;
+std::vector<std::function<void()>> g_afterUpdateList;
+
+void RaiseOrHold(std::function<void()> raise) {
+    if (g_isUpdatingTree)
+        g_afterUpdateList.push_back(std::move(raise));
+    else
+        raise();
+}
 
 std::unique_ptr<qn_CGUIWindow> MakeWindow(int type) {
     // Widget classes still to come make plain windows for now.
@@ -43,6 +53,10 @@ std::unique_ptr<qn_CGUIWindow> MakeWindow(int type) {
             return std::make_unique<qn_CGUITextBox>();
         case GUI_TYPE_EDITBOX:
             return std::make_unique<qn_CGUIEditBox>();
+        case GUI_TYPE_SCROLL_WINDOW:
+            return std::make_unique<qn_CGUIScrollWindow>();
+        case GUI_TYPE_PAGE_VIEW:
+            return std::make_unique<qn_CGUIPageView>();
         default:
             return std::make_unique<qn_CGUIWindow>();
     }
@@ -80,16 +94,21 @@ void Update(int ms) {
     g_isUpdatingTree = false;
     // Taken first: a callback may reach a window that reports again, which
     // is raised at once now that the walk is over.
-    std::vector<std::pair<QNCALLBACK::ECallback, uint32_t>> pending;
+    std::vector<std::function<void()>> pending;
     pending.swap(g_afterUpdateList);
-    for (const auto& [callback, id] : pending) QNCALLBACK::Raise(callback, id);
+    for (const auto& raise : pending) raise();
 }
 
 void RaiseAfterUpdate(QNCALLBACK::ECallback callback, uint32_t id) {
-    if (g_isUpdatingTree)
-        g_afterUpdateList.emplace_back(callback, id);
-    else
-        QNCALLBACK::Raise(callback, id);
+    RaiseOrHold([callback, id] { QNCALLBACK::Raise(callback, id); });
+}
+
+void RaiseAfterUpdate(QNCALLBACK::ECallback callback, uint32_t id, float value) {
+    RaiseOrHold([callback, id, value] { QNCALLBACK::Raise(callback, id, value); });
+}
+
+void RaiseAfterUpdate(QNCALLBACK::ECallback callback, uint32_t id, int value) {
+    RaiseOrHold([callback, id, value] { QNCALLBACK::Raise(callback, id, value); });
 }
 
 void Destroy() {

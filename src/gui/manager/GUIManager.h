@@ -78,6 +78,9 @@ void Update(int ms);
 // tree's update inside it, so that the script may remove any window (an
 // ancestor still being updated, or every window) from inside the callback.
 void RaiseAfterUpdate(QNCALLBACK::ECallback callback, uint32_t id);
+// The same with a second argument after the ID.
+void RaiseAfterUpdate(QNCALLBACK::ECallback callback, uint32_t id, float value);
+void RaiseAfterUpdate(QNCALLBACK::ECallback callback, uint32_t id, int value);
 // RemoveAllGUI.
 void Destroy();
 

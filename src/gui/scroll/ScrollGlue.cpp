@@ -1,0 +1,64 @@
+// Script functions of scroll windows and page views. A GUI ID that names no
+// window does nothing; a widget of another kind does nothing either, and
+// qn_SetScrollSize and qn_ScrollPageView say so in the log. The widget kind
+// is told by the type code.
+#include "core/system/OS.h"
+#include "gui/manager/GUIManager.h"
+#include "gui/scroll/PageView.h"
+#include "gui/scroll/ScrollWindow.h"
+#include "script/Registry.h"
+
+namespace {
+qn_CGUIScrollWindow* scrollWindow(qn_CGUIWindow* w) {
+    if (!w || w->GetGUIType() != QNGUIMANAGER::GUI_TYPE_SCROLL_WINDOW) return nullptr;
+    return dynamic_cast<qn_CGUIScrollWindow*>(w);
+}
+qn_CGUIPageView* pageView(qn_CGUIWindow* w) {
+    if (!w || w->GetGUIType() != QNGUIMANAGER::GUI_TYPE_PAGE_VIEW) return nullptr;
+    return dynamic_cast<qn_CGUIPageView*>(w);
+}
+}  // namespace
+
+void LuaGlue_SetScrollSize(unsigned int id, float width, float height) {
+    qn_CGUIWindow* w = QNGUIMANAGER::GetGUI(id);
+    if (!w) return;
+    if (qn_CGUIScrollWindow* s = scrollWindow(w))
+        s->SetScrollSize(width, height);
+    else
+        OS_Log("Error [LuaGlue_SetScrollSize] Not ScrollWindow", LOG_COLOR_ERROR);
+}
+void LuaGlue_SetScrollPosition(unsigned int id, float position, bool animated) {
+    if (qn_CGUIScrollWindow* s = scrollWindow(QNGUIMANAGER::GetGUI(id))) s->SetScrollPosition(position, animated);
+}
+
+LuaGlueRun LuaGlue_RunScrollWindows() {
+    static const LuaGlueEntry entries[] = {
+        QN_GLUE("qn_SetScrollSize", LuaGlue_SetScrollSize),
+        QN_GLUE("qn_SetScrollPosition", LuaGlue_SetScrollPosition),
+    };
+    return entries;
+}
+
+void LuaGlue_SetPageViewDirectionHorizon(unsigned int id) {
+    if (qn_CGUIPageView* p = pageView(QNGUIMANAGER::GetGUI(id))) p->SetScrollDirection(0);
+}
+void LuaGlue_SetPageViewDirectionVertical(unsigned int id) {
+    if (qn_CGUIPageView* p = pageView(QNGUIMANAGER::GetGUI(id))) p->SetScrollDirection(1);
+}
+void LuaGlue_ScrollPageView(unsigned int id, unsigned int page) {
+    qn_CGUIWindow* w = QNGUIMANAGER::GetGUI(id);
+    if (!w) return;
+    if (qn_CGUIPageView* p = pageView(w))
+        p->ScrollPage(page);
+    else
+        OS_Log("Error [LuaGlue_ScrollPageView] Not PageView", LOG_COLOR_ERROR);
+}
+
+LuaGlueRun LuaGlue_RunPageViews() {
+    static const LuaGlueEntry entries[] = {
+        QN_GLUE("qn_SetPageViewDirectionHorizon", LuaGlue_SetPageViewDirectionHorizon),
+        QN_GLUE("qn_SetPageViewDirectionVertical", LuaGlue_SetPageViewDirectionVertical),
+        QN_GLUE("qn_ScrollPageView", LuaGlue_ScrollPageView),
+    };
+    return entries;
+}
