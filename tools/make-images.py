@@ -58,6 +58,7 @@ def arrow(size, body, tip):
 
 def main():
     menu_images()
+    shop_images()
     scene_images()
     # The actors benchmark's bone image.
     png(os.path.join(ROOT, "bench", "actors", "game", "block.png"), 12, 24,
@@ -100,6 +101,43 @@ def menu_images():
         (220, 220, 230, 255) if x < 3 or y < 3 or x >= 37 or y >= 37 else
         (90, 210, 110, 255) if 9 <= x < 31 and 9 <= y < 31 else (30, 30, 40, 255)))
     png(os.path.join(menu, "dialogue.png"), 900, 150, panel(900, 150, (20, 24, 40, 230), (200, 200, 220, 255)))
+
+
+def icon(size, shape, colour):
+    """A shop icon on a transparent ground: a sword (a diagonal blade), a
+    shield (a disc), a potion (a bottle) or a gem (a diamond)."""
+    c = (size - 1) / 2.0
+    def inside(x, y):
+        if shape == "sword":
+            return abs(x - (size - 1 - y)) <= 3 and 6 <= x < size - 6 or (abs(x - y) <= 1 and 8 <= x <= 18)
+        if shape == "shield":
+            return (x - c) ** 2 + (y - c) ** 2 <= (size * 0.42) ** 2
+        if shape == "potion":
+            return (x - c) ** 2 + (y - size * 0.62) ** 2 <= (size * 0.32) ** 2 or (abs(x - c) <= 4 and size * 0.12 <= y < size * 0.4)
+        return abs(x - c) + abs(y - c) <= size * 0.45
+    return grid(size, size, lambda x, y: colour if inside(x, y) else (0, 0, 0, 0))
+
+
+def shop_images():
+    """The shop's rows, icons and buy buttons; the tutorial's pages and page
+    dots."""
+    shop = os.path.join(ROOT, "examples", "shop")
+    png(os.path.join(shop, "row.png"), 520, 80, panel(520, 80, (34, 38, 60, 255), (90, 100, 150, 255), 2))
+    png(os.path.join(shop, "buy_up.png"), 110, 50, panel(110, 50, (60, 150, 80, 255), (150, 230, 160, 255)))
+    png(os.path.join(shop, "buy_down.png"), 110, 50, panel(110, 50, (30, 90, 45, 255), (90, 170, 100, 255)))
+    png(os.path.join(shop, "frame.png"), 560, 420, panel(560, 420, (16, 18, 30, 255), (200, 180, 90, 255), 4))
+    png(os.path.join(shop, "thumb.png"), 8, 60, grid(8, 60, lambda x, y: (200, 180, 90, 255)))
+    for shape, colour in (("sword", (200, 210, 230, 255)), ("shield", (180, 110, 50, 255)),
+                          ("potion", (220, 60, 90, 255)), ("gem", (80, 200, 240, 255))):
+        png(os.path.join(shop, shape + ".png"), 48, 48, icon(48, shape, colour))
+    tutorial = os.path.join(ROOT, "examples", "tutorial")
+    png(os.path.join(tutorial, "page.png"), 640, 380, panel(640, 380, (24, 40, 70, 255), (140, 180, 240, 255), 4))
+    png(os.path.join(tutorial, "dot_on.png"), 16, 16, grid(16, 16, lambda x, y:
+        (250, 250, 250, 255) if (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 56 else (0, 0, 0, 0)))
+    png(os.path.join(tutorial, "dot_off.png"), 16, 16, grid(16, 16, lambda x, y:
+        (90, 100, 130, 255) if (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 56 else (0, 0, 0, 0)))
+    png(os.path.join(tutorial, "next_up.png"), 160, 56, panel(160, 56, (60, 110, 200, 255), (150, 190, 255, 255)))
+    png(os.path.join(tutorial, "next_down.png"), 160, 56, panel(160, 56, (30, 60, 130, 255), (90, 130, 210, 255)))
 
 
 def day(x, y):
