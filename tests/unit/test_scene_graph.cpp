@@ -215,6 +215,15 @@ TEST(SceneGraph, CachedWorldTransformFollowsEveryAncestor) {
     expectAt(*leaf, 5, -5, "moved to another parent");
     other->setPositionX(0);
     expectAt(*leaf, 10, -5, "new parent moved");
+    // A frame drawn between the move and the next question reads the moved
+    // node's local transform first; the cached world one must still follow.
+    Renderer r;
+    other->setPositionX(30);
+    other->visit(r, RenderState{});
+    expectAt(*leaf, 40, -5, "new parent moved, then drawn");
+    leaf->setPositionY(20);
+    other->visit(r, RenderState{});
+    expectAt(*leaf, 40, 15, "moved itself, then drawn");
 }
 
 class Ticker : public Node {

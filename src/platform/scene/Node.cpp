@@ -192,6 +192,9 @@ const Affine& Node::nodeToParentTransform() const {
     m.tx = pivot.x - (m.a * anchor.x + m.c * anchor.y);
     m.ty = pivot.y - (m.b * anchor.x + m.d * anchor.y);
     localDirty_ = false;
+    // A draw folds the local change in before anyone asks for the world
+    // transform; the cached one is out of date all the same.
+    worldDirty_ = true;
     return local_;
 }
 

@@ -4,7 +4,9 @@
 -- tap on the name box stays with its field, so the script hears only the
 -- later tap outside, which also takes the keyboard away: the text typed
 -- after it reaches no box. Frame 10 shows the caret after the typed name,
--- frame 20 the same boxes without it.
+-- frame 20 the same boxes without it. Then the name box moves down: a tap
+-- at its new place stays with its field, one at its old place reaches the
+-- script.
 
 function InitEngine()
     name = qn_AddGUI(6, 0, "name")
@@ -29,7 +31,11 @@ function InitEngine()
     print("sizes", qn_GetGUIWidth(name), qn_GetGUIHeight(name), qn_GetGUIWidth(empty), qn_GetGUIHeight(empty))
 end
 
-function UpdateEngine(ms) end
+frame = 0
+function UpdateEngine(ms)
+    frame = frame + 1
+    if frame == 21 then qn_SetGUIPosition(name, 100, 100) end
+end
 
 function OnTouchBegan(x, y) print("OnTouchBegan", x, y) end
 function OnTouchEnded(x, y) print("OnTouchEnded", x, y) end
