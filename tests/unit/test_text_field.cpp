@@ -180,6 +180,15 @@ TEST_F(TextFieldFocusTest, ATouchOnTheFieldTakesTheFocusAndNobodyElseSeesIt) {
     Tap(300, 200);
     EXPECT_FALSE(field->hasFocus());
     EXPECT_EQ(seen, (std::vector<std::string>{"began 300", "ended 300"}));
+
+    // Scaled to nothing (as at the start of a grow-in), it covers no point,
+    // not even those its box would hold unscaled at the origin.
+    seen.clear();
+    holder->setVisible(true);
+    holder->setScale(0);
+    Tap(50, 50);
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 50", "ended 50"}));
 }
 
 TEST_F(TextFieldFocusTest, TypedTextGoesToTheFocusedFieldOnly) {

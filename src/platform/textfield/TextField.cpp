@@ -253,6 +253,10 @@ void TextField::placeCaret() {
 bool TextField::hits(Vec2 worldPoint) const {
     for (const Node* n = this; n; n = n->getParent())
         if (!n->isVisible()) return false;
+    // Scaled to nothing on some axis, the box covers no area and is hit by
+    // no point (the transform has no inverse to map the point back).
+    const Affine& m = nodeToWorldTransform();
+    if (m.a * m.d - m.b * m.c == 0) return false;
     const Size box = getContentSize();
     return Rect(0, 0, box.width, box.height).contains(convertToNodeSpace(worldPoint));
 }
