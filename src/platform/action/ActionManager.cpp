@@ -76,7 +76,7 @@ void ActionManager::update(float dt) {
     const size_t count = elements_.size();
     for (size_t i = 0; i < count; ++i) {
         Element* e = elements_[i].get();
-        if (e->removed || !e->target->isRunning()) continue;
+        if (e->removed || !e->target->isRunning() || e->target->isPaused()) continue;
         RefPtr<Node> keep = e->target;
         const size_t actions = e->actions.size();
         for (size_t k = 0; k < actions && !e->removed; ++k) {

@@ -3,7 +3,7 @@
 // The director owns one and has the scheduler step it before any other
 // per-frame update, with the frame's scaled delta, so actions follow the time
 // scale and stop while the director is paused. A node's actions step only
-// while the node is running; off the running scene they wait where they
+// while the node is running and not paused; otherwise they wait where they
 // are. Nodes step in the order their first action arrived, and a node's
 // actions in the order they were run. The manager holds a reference to each
 // node with actions and to the actions themselves, so a node that leaves the

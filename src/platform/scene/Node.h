@@ -155,6 +155,11 @@ class Node : public Ref {
     void stopAllActions();
     // The actions started on this node that have not ended.
     size_t getNumberOfRunningActions() const;
+    // A paused node's actions (those running and those run later) wait
+    // where they are until it is resumed; its children are not paused.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
 
     // Per-frame update, called by the scheduler once scheduleUpdate() ran.
     virtual void update(float dt) {}
@@ -230,6 +235,7 @@ class Node : public Ref {
     bool cascadeColor_ = false;
 
     bool running_ = false;
+    bool paused_ = false;
     std::vector<RefPtr<TouchListener>> touchListeners_;
     int subtreeListeners_ = 0;
 };
