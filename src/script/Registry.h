@@ -26,12 +26,16 @@ LuaGlueRun LuaGlue_RunRenderImages();    //  8 render images
 LuaGlueRun LuaGlue_RunActors();          //  9 actors
 LuaGlueRun LuaGlue_RunColliders();       // 10 colliders
 LuaGlueRun LuaGlue_RunGUIWindows();      // 11 GUI windows
+LuaGlueRun LuaGlue_RunImageNumbers();    // 12 image numbers
 LuaGlueRun LuaGlue_RunGUIAnimations();   // 13 GUI animations
 LuaGlueRun LuaGlue_RunButtons();         // 14 buttons and check buttons
 LuaGlueRun LuaGlue_RunScrollWindows();   // 15 scroll windows
+LuaGlueRun LuaGlue_RunProgressbars();    // 16 progress bars
 LuaGlueRun LuaGlue_RunTextBoxes();       // 17 text boxes
 LuaGlueRun LuaGlue_RunRadioGroups();     // 18 radio groups
+LuaGlueRun LuaGlue_RunClippingWindows(); // 19 clipping windows
 LuaGlueRun LuaGlue_RunPageViews();       // 20 page views
+LuaGlueRun LuaGlue_RunRadialProgress();  // 21 radial progress
 LuaGlueRun LuaGlue_RunGUIActions();      // 22 GUI actions
 LuaGlueRun LuaGlue_RunEffects();         // 23 effects
 LuaGlueRun LuaGlue_RunDiagrams();        // 25 diagrams

@@ -4,6 +4,7 @@
 
 #include "core/callback/ScriptCallback.h"
 #include "core/system/OS.h"
+#include "gui/imagenumber/ImageNumber.h"
 #include "gui/manager/GUIManager.h"
 #include "platform/action/Action.h"
 #include "world/texture/TextureManager.h"
@@ -56,6 +57,7 @@ void qn_CGUIWindow::UpdateCommonGUI(int ms) {
     // By index: a child's update never adds or removes windows today, but
     // the list is re-read at every step rather than trusted to stay put.
     for (size_t i = 0; i < childList.size(); ++i) childList[i]->Update(ms);
+    if (imageNumber) imageNumber->Update(ms);
     if (animation) animation->Update(ms);
 }
 
@@ -65,6 +67,10 @@ void qn_CGUIWindow::Destroy() {
     for (qn_CGUIWindow* child : children) child->Destroy();
     childList.clear();
 
+    if (imageNumber) {
+        imageNumber->Destroy();
+        imageNumber.reset();
+    }
     if (animation) {
         animation->Destroy();
         animation.reset();
@@ -364,6 +370,7 @@ void qn_CGUIWindow::SetColor(uint8_t r, uint8_t g, uint8_t b, uint8_t opacity) {
         layer->setOpacity(opacity);
     }
     if (textLabel) textLabel->setOpacity(opacity);
+    if (imageNumber) imageNumber->SetOpacity(opacity);
     if (textureSprite) {
         textureSprite->setColor(colour);
         textureSprite->setOpacity(opacity);
@@ -494,6 +501,47 @@ void qn_CGUIWindow::ChangeAnimationImage(const std::string& boneName, const char
 }
 void qn_CGUIWindow::ChangeAnimationImage(const std::string& boneName, platform::Texture* texture) {
     if (animation) animation->ChangeAnimationImage(boneName, texture);
+}
+
+// ---- image number
+
+void qn_CGUIWindow::RegisterImageNumber(unsigned int digit, const char* textureName) {
+    if (!imageNumber) {
+        // A destroyed window has no node for the digits to live in.
+        if (!layerNode) return;
+        imageNumber = std::make_unique<qn_CImageNumber>();
+        imageNumber->Create();
+        imageNumber->SetParentGUI(this);
+    }
+    imageNumber->SetNumberSprite(digit, textureName ? textureName : "");
+    HideDefaultOutline();
+}
+void qn_CGUIWindow::SetImageNumber(unsigned int number) {
+    if (imageNumber) imageNumber->SetNumber(number);
+}
+void qn_CGUIWindow::SetImageNumberPositionX(float x) {
+    if (imageNumber) imageNumber->SetPositionX(x);
+}
+void qn_CGUIWindow::SetImageNumberPositionY(float y) {
+    if (imageNumber) imageNumber->SetPositionY(y);
+}
+void qn_CGUIWindow::SetImageNumberScaleX(float s) {
+    if (imageNumber) imageNumber->SetScaleX(s);
+}
+void qn_CGUIWindow::SetImageNumberScaleY(float s) {
+    if (imageNumber) imageNumber->SetScaleY(s);
+}
+void qn_CGUIWindow::SetImageNumberSpace(float space) {
+    if (imageNumber) imageNumber->SetNumberSpace(space);
+}
+void qn_CGUIWindow::SetImageNumberHorizonAlign(int align) {
+    if (imageNumber) imageNumber->SetHorizonAlign(align);
+}
+int qn_CGUIWindow::GetImageNumberWidth() const {
+    return imageNumber ? imageNumber->GetNumberWidth() : 0;
+}
+int qn_CGUIWindow::GetImageNumberHeight() const {
+    return imageNumber ? imageNumber->GetNumberHeight() : 0;
 }
 
 // ---- actions

@@ -4,7 +4,7 @@
 // parent's coordinates), a size, a scale and rotation about its centre, flips,
 // a parent and an ordered list of children. It can show a default outline (a
 // white frame one unit wide around a black inside), one texture, one line of
-// TTF text and one armature animation, run move and scale actions on its node,
+// TTF text, one image number and one armature animation, run move and scale actions on its node,
 // answer hit tests and turn touches into script callbacks.
 //
 // The transform is kept in the deferred style of qn_CTransform: the position,
@@ -35,6 +35,8 @@
 #include "platform/sprite/Sprite.h"
 #include "world/animation/Animation.h"
 #include "world/transform/Transform.h"
+
+class qn_CImageNumber;
 
 class qn_CGUIWindow : public qn_CTransform {
   public:
@@ -184,18 +186,20 @@ class qn_CGUIWindow : public qn_CTransform {
     void ChangeAnimationImage(const std::string& boneName, platform::Texture* texture);
     qn_CAnimation* GetAnimation() const { return animation.get(); }
 
-    // ---- image number: a window has none until image numbers exist, so
-    // these do nothing and the sizes are 0
-    void RegisterImageNumber(unsigned int digit, const char* textureName) {}
-    void SetImageNumber(unsigned int number) {}
-    void SetImageNumberPositionX(float x) {}
-    void SetImageNumberPositionY(float y) {}
-    void SetImageNumberScaleX(float s) {}
-    void SetImageNumberScaleY(float s) {}
-    void SetImageNumberSpace(float space) {}
-    void SetImageNumberHorizonAlign(int align) {}
-    float GetImageNumberWidth() const { return 0; }
-    float GetImageNumberHeight() const { return 0; }
+    // ---- image number (see gui/imagenumber/ImageNumber.h): made by the
+    // first RegisterImageNumber, which also hides the default outline;
+    // without one the others do nothing and the sizes are 0
+    void RegisterImageNumber(unsigned int digit, const char* textureName);
+    void SetImageNumber(unsigned int number);
+    void SetImageNumberPositionX(float x);
+    void SetImageNumberPositionY(float y);
+    void SetImageNumberScaleX(float s);
+    void SetImageNumberScaleY(float s);
+    void SetImageNumberSpace(float space);
+    void SetImageNumberHorizonAlign(int align);
+    int GetImageNumberWidth() const;
+    int GetImageNumberHeight() const;
+    qn_CImageNumber* GetImageNumber() const { return imageNumber.get(); }
 
     // ---- actions on the node only: the stored position and scale stay,
     // hit tests keep using them, and the next RefreshWindow puts the node
@@ -206,7 +210,7 @@ class qn_CGUIWindow : public qn_CTransform {
     void PlayGUIActionSequenceScale(float s0, float d1, float s1, float d2, float s2);
 
     // ---- frame
-    // Children in list order, then the animation.
+    // Children in list order, then the image number, then the animation.
     void UpdateCommonGUI(int ms);
 
   protected:
@@ -235,6 +239,7 @@ class qn_CGUIWindow : public qn_CTransform {
     platform::RefPtr<platform::LayerColor> outlineFillLayer;
     platform::RefPtr<platform::Sprite> textureSprite;
     platform::RefPtr<platform::Label> textLabel;
+    std::unique_ptr<qn_CImageNumber> imageNumber;
     std::unique_ptr<qn_CAnimation> animation;
 
   private:
