@@ -11,7 +11,10 @@
 #include "core/scene/Scene.h"
 #include "gui/button/Button.h"
 #include "gui/button/CheckButton.h"
+#include "gui/clipping/ClippingWindow.h"
 #include "gui/editbox/EditBox.h"
+#include "gui/progressbar/ProgressRadial.h"
+#include "gui/progressbar/Progressbar.h"
 #include "gui/scroll/PageView.h"
 #include "gui/scroll/ScrollWindow.h"
 #include "gui/textbox/TextBox.h"
@@ -49,6 +52,8 @@ std::unique_ptr<qn_CGUIWindow> MakeWindow(int type) {
             return std::make_unique<qn_CGUIButton>();
         case GUI_TYPE_CHECK_BUTTON:
             return std::make_unique<qn_CGUICheckButton>();
+        case GUI_TYPE_PROGRESSBAR:
+            return std::make_unique<qn_CGUIProgressbar>();
         case GUI_TYPE_TEXTBOX:
             return std::make_unique<qn_CGUITextBox>();
         case GUI_TYPE_EDITBOX:
@@ -57,6 +62,10 @@ std::unique_ptr<qn_CGUIWindow> MakeWindow(int type) {
             return std::make_unique<qn_CGUIScrollWindow>();
         case GUI_TYPE_PAGE_VIEW:
             return std::make_unique<qn_CGUIPageView>();
+        case GUI_TYPE_CLIPPING_WINDOW:
+            return std::make_unique<qn_CGUIClippingWindow>();
+        case GUI_TYPE_PROGRESS_RADIAL:
+            return std::make_unique<qn_CGUIProgressRadial>();
         default:
             return std::make_unique<qn_CGUIWindow>();
     }

@@ -54,6 +54,10 @@ enum EGUIType : int {
     GUI_TYPE_EDITBOX = 6,
     GUI_TYPE_CLIPPING_WINDOW = 7,
     GUI_TYPE_PAGE_VIEW = 8,
+    // The radial progress widget (qn_CGUIProgressRadial). Far above the
+    // widget codes and the small numbers scripts pass for plain windows, so
+    // no script makes one by accident.
+    GUI_TYPE_PROGRESS_RADIAL = 1004,
 };
 
 // A drag of this many units from the touch-began location cancels the held

@@ -1,0 +1,73 @@
+// Script functions of progress bars and radial progress widgets. A GUI ID
+// that names no window, or a widget of another kind than the function acts
+// on, changes nothing and gives 0.
+#include "gui/manager/GUIManager.h"
+#include "gui/progressbar/ProgressRadial.h"
+#include "gui/progressbar/Progressbar.h"
+#include "script/Registry.h"
+
+namespace {
+// Both kinds are recognised by their type code.
+qn_CGUIProgressbar* progressbar(unsigned int id) {
+    qn_CGUIWindow* w = QNGUIMANAGER::GetGUI(id);
+    if (!w || w->GetGUIType() != QNGUIMANAGER::GUI_TYPE_PROGRESSBAR) return nullptr;
+    return dynamic_cast<qn_CGUIProgressbar*>(w);
+}
+qn_CGUIProgressRadial* radial(unsigned int id) {
+    qn_CGUIWindow* w = QNGUIMANAGER::GetGUI(id);
+    if (!w || w->GetGUIType() != QNGUIMANAGER::GUI_TYPE_PROGRESS_RADIAL) return nullptr;
+    return dynamic_cast<qn_CGUIProgressRadial*>(w);
+}
+}  // namespace
+
+void LuaGlue_SetProgressbarMaxValue(unsigned int id, int value) {
+    if (qn_CGUIProgressbar* bar = progressbar(id)) bar->SetMaxValue(value);
+}
+void LuaGlue_SetProgressbarCurValue(unsigned int id, int value) {
+    if (qn_CGUIProgressbar* bar = progressbar(id)) bar->SetCurValue(value);
+}
+void LuaGlue_SetProgressbarType(unsigned int id, int type) {
+    if (qn_CGUIProgressbar* bar = progressbar(id)) bar->SetProgressbarType(type);
+}
+
+void LuaGlue_PlayProgressToRadial(unsigned int id, float seconds, float startPercentage,
+                                  const char* textureName) {
+    if (qn_CGUIProgressRadial* r = radial(id)) r->PlayProgressToRadial(seconds, startPercentage, textureName);
+}
+void LuaGlue_StopProgressToRadial(unsigned int id) {
+    if (qn_CGUIProgressRadial* r = radial(id)) r->StopProgressToRadial();
+}
+void LuaGlue_PauseProgressToRadial(unsigned int id) {
+    if (qn_CGUIProgressRadial* r = radial(id)) r->PauseProgressToRadial();
+}
+void LuaGlue_ResumeProgressToRadial(unsigned int id) {
+    if (qn_CGUIProgressRadial* r = radial(id)) r->ResumeProgressToRadial();
+}
+void LuaGlue_SetProgressToRadialPercentage(unsigned int id, float percentage) {
+    if (qn_CGUIProgressRadial* r = radial(id)) r->SetProgressToRadialPercentage(percentage);
+}
+float LuaGlue_GetRemainPercentageProgressToRadial(unsigned int id) {
+    const qn_CGUIProgressRadial* r = radial(id);
+    return r ? r->GetRemainPercentageProgressToRadial() : 0.0f;
+}
+
+LuaGlueRun LuaGlue_RunProgressbars() {
+    static const LuaGlueEntry entries[] = {
+        QN_GLUE("qn_SetProgressbarMaxValue", LuaGlue_SetProgressbarMaxValue),
+        QN_GLUE("qn_SetProgressbarCurValue", LuaGlue_SetProgressbarCurValue),
+        QN_GLUE("qn_SetProgressbarType", LuaGlue_SetProgressbarType),
+    };
+    return entries;
+}
+
+LuaGlueRun LuaGlue_RunRadialProgress() {
+    static const LuaGlueEntry entries[] = {
+        QN_GLUE("qn_PlayProgressToRadial", LuaGlue_PlayProgressToRadial),
+        QN_GLUE("qn_StopProgressToRadial", LuaGlue_StopProgressToRadial),
+        QN_GLUE("qn_PauseProgressToRadial", LuaGlue_PauseProgressToRadial),
+        QN_GLUE("qn_ResumeProgressToRadial", LuaGlue_ResumeProgressToRadial),
+        QN_GLUE("qn_SetProgressToRadialPercentage", LuaGlue_SetProgressToRadialPercentage),
+        QN_GLUE("qn_GetRemainPercentageProgressToRadial", LuaGlue_GetRemainPercentageProgressToRadial),
+    };
+    return entries;
+}
