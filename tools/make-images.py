@@ -60,6 +60,7 @@ def main():
     menu_images()
     shop_images()
     scene_images()
+    widget_images()
     # The actors benchmark's bone image.
     png(os.path.join(ROOT, "bench", "actors", "game", "block.png"), 12, 24,
         grid(12, 24, lambda x, y: (60 + x * 15, 140, 220, 255)))
@@ -172,6 +173,106 @@ def scene_images():
     for folder in (os.path.join(ROOT, "tests", "scenarios", "transitions"), os.path.join(ROOT, "examples", "gallery")):
         png(os.path.join(folder, "day.png"), 1136, 640, grid(1136, 640, day), alpha=False)
         png(os.path.join(folder, "night.png"), 1136, 640, grid(1136, 640, night), alpha=False)
+
+
+# Which of the seven segments each digit lights: top, upper right, lower
+# right, bottom, lower left, upper left, middle.
+SEGMENTS = ["abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"]
+
+
+def digit(value, width, height, colour, thickness=4):
+    """A seven-segment digit on a transparent background, a one-pixel margin
+    all round."""
+    lit = SEGMENTS[value]
+    mid = height // 2
+    right, bottom = width - 2, height - 2
+
+    def on(x, y):
+        horizontal = 1 + thickness // 2 <= x <= right - thickness // 2
+        left_bar = 1 <= x < 1 + thickness
+        right_bar = right - thickness < x <= right
+        upper = 1 <= y <= mid
+        lower = mid <= y <= bottom
+        return (("a" in lit and horizontal and 1 <= y < 1 + thickness) or
+                ("d" in lit and horizontal and bottom - thickness < y <= bottom) or
+                ("g" in lit and horizontal and abs(y - mid) < thickness // 2 + 1) or
+                ("b" in lit and right_bar and upper) or ("c" in lit and right_bar and lower) or
+                ("f" in lit and left_bar and upper) or ("e" in lit and left_bar and lower))
+    return grid(width, height, lambda x, y: colour if on(x, y) else (0, 0, 0, 0))
+
+
+def disc(size, inside, outside=(0, 0, 0, 0)):
+    r = size / 2
+    return grid(size, size, lambda x, y: inside(x, y) if (x + 0.5 - r) ** 2 + (y + 0.5 - r) ** 2 <= r * r
+                else outside)
+
+
+def portrait(size):
+    """A face on a sky-blue ground: skin, two eyes, a smile, hair on top."""
+    c = size / 2
+
+    def colour(x, y):
+        dx, dy = x + 0.5 - c, y + 0.5 - c
+        face = dx * dx / (0.34 * size) ** 2 + dy * dy / (0.4 * size) ** 2 <= 1
+        if not face:
+            return (90, 150, 220, 255)
+        if dy < -0.22 * size:
+            return (90, 60, 30, 255)  # hair
+        for ex in (-0.13 * size, 0.13 * size):
+            if (dx - ex) ** 2 + (dy + 0.06 * size) ** 2 <= (0.05 * size) ** 2:
+                return (30, 30, 40, 255)
+        if 0.12 * size < dy < 0.19 * size and abs(dx) < 0.16 * size - (dy - 0.12 * size) * 1.2:
+            return (180, 40, 60, 255)
+        return (240, 200, 160, 255)
+    return grid(size, size, colour)
+
+
+def star(size):
+    """A five-pointed white star, the shape of a mask."""
+    import math
+    c = size / 2
+    points = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        r = c * (0.98 if i % 2 == 0 else 0.42)
+        points.append((c + r * math.cos(a), c + r * math.sin(a)))
+
+    def inside(x, y):
+        px, py, n, hit = x + 0.5, y + 0.5, len(points), False
+        for i in range(n):
+            (x1, y1), (x2, y2) = points[i], points[(i + 1) % n]
+            if (y1 > py) != (y2 > py) and px < x1 + (py - y1) * (x2 - x1) / (y2 - y1):
+                hit = not hit
+        return hit
+    return grid(size, size, lambda x, y: (255, 255, 255, 255) if inside(x, y) else (0, 0, 0, 0))
+
+
+def widget_images():
+    """Digits, bars, a cooldown icon, a portrait and masks for the image
+    number, progress and clipping scenarios and the HUD example."""
+    scen = os.path.join(ROOT, "tests", "scenarios")
+    numbers = os.path.join(scen, "gui_image_number")
+    for v in range(10):
+        png(os.path.join(numbers, "digit%d.png" % v), 20, 30, digit(v, 20, 30, (255, 220, 60, 255)))
+    png(os.path.join(numbers, "digit7_tall.png"), 20, 32, digit(7, 20, 32, (120, 230, 255, 255)))
+    progress = os.path.join(scen, "gui_progress")
+    # Green to orange from left to right, a white band along the top and a
+    # yellow one along the bottom, so the part shown tells its side.
+    png(os.path.join(progress, "bar.png"), 200, 40, grid(200, 40, lambda x, y:
+        (250, 250, 250, 255) if y < 6 else (250, 220, 0, 255) if y >= 34 else (40 + x, 200 - x // 2, 60, 255)))
+    png(os.path.join(progress, "cooldown.png"), 96, 96, disc(96, lambda x, y: (60, 120 + y, 230, 255)))
+    clip = os.path.join(scen, "gui_clipping")
+    png(os.path.join(clip, "portrait.png"), 160, 160, portrait(160))
+    png(os.path.join(clip, "star.png"), 120, 120, star(120))
+    hud = os.path.join(ROOT, "examples", "hud")
+    for v in range(10):
+        png(os.path.join(hud, "digit%d.png" % v), 28, 40, digit(v, 28, 40, (255, 230, 90, 255), thickness=5))
+    png(os.path.join(hud, "health.png"), 300, 28, grid(300, 28, lambda x, y:
+        (230 - x // 3, 60 + x // 2, 70, 255) if 3 <= y < 25 and 3 <= x < 297 else (240, 240, 240, 255)))
+    png(os.path.join(hud, "skill.png"), 110, 110, disc(110, lambda x, y: (240, 140 + y // 2, 40, 255)))
+    png(os.path.join(hud, "skill_ring.png"), 120, 120, disc(120, lambda x, y: (30, 30, 50, 255)))
+    png(os.path.join(hud, "portrait.png"), 160, 160, portrait(160))
+    png(os.path.join(hud, "round_mask.png"), 140, 140, disc(140, lambda x, y: (255, 255, 255, 255)))
 
 
 if __name__ == "__main__":
