@@ -270,7 +270,7 @@ def widget_images():
     png(os.path.join(hud, "health.png"), 300, 28, grid(300, 28, lambda x, y:
         (230 - x // 3, 60 + x // 2, 70, 255) if 3 <= y < 25 and 3 <= x < 297 else (240, 240, 240, 255)))
     png(os.path.join(hud, "skill.png"), 110, 110, disc(110, lambda x, y: (240, 140 + y // 2, 40, 255)))
-    png(os.path.join(hud, "skill_ring.png"), 120, 120, disc(120, lambda x, y: (30, 30, 50, 255)))
+    png(os.path.join(hud, "skill_ring.png"), 120, 120, disc(120, lambda x, y: (90, 100, 140, 255)))
     png(os.path.join(hud, "portrait.png"), 160, 160, portrait(160))
     png(os.path.join(hud, "round_mask.png"), 140, 140, disc(140, lambda x, y: (255, 255, 255, 255)))
 
