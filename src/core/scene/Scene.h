@@ -7,7 +7,9 @@
 // director shows the change only from the next frame. The layers are looked
 // up anew at every use, so callers never hold a layer of a released scene.
 // The scene's per-frame hook drives the engine core; its touch listener
-// reports every point to the script and then to the GUI.
+// reports every point to the script and then to the GUI. A replace of type 1
+// to 22 goes through a transition, during which the old scene's hook keeps
+// running beside the new one's, so the engine core updates twice a frame.
 #pragma once
 
 #include <vector>

@@ -1,10 +1,11 @@
 // The director: the scene stack, the frame loop and the main-thread queue.
 //
-// A frame (mainLoop) runs: the pending scene switch; the main-thread queue
-// (work posted by other threads and the host's input for this frame); then,
-// unless paused, the scheduler with the frame's delta times the time scale
-// (node actions first, then the scheduled updates);
-// then the running scene is drawn. While the frame loop is stopped (the
+// A frame (mainLoop) runs: the end of a transition that is over and the
+// pending scene switch; the main-thread queue (work posted by other threads
+// and the host's input for this frame); then, unless paused, the scheduler
+// with the frame's delta times the time scale (node actions first, then the
+// scheduled updates) and the transition's time; then the running scene is
+// drawn, through the transition while one runs. While the frame loop is stopped (the
 // application is in the background) a frame only drains the queue.
 // Scene changes asked for during a frame take effect at the start of the next.
 //
