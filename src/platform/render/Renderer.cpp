@@ -127,7 +127,10 @@ bool Renderer::beginTarget(RenderTarget& target) {
     if (targetHadClip_) SDL_RenderGetClipRect(renderer_, &targetClip_);
     if (surface_) {
         SDL_RenderFlush(renderer_);
-        copySurface(stash_, true);
+        // A surface holding only the frame's clear needs no copy: it is
+        // cleared again at the end.
+        stashed_ = outputDrawn_;
+        if (stashed_) copySurface(stash_, true);
     } else if (SDL_SetRenderTarget(renderer_, t->gpu_) != 0) {
         log("renderer: cannot draw into a render target: %s", SDL_GetError());
         return false;
@@ -148,7 +151,13 @@ void Renderer::endTarget() {
         SDL_RenderFlush(renderer_);
         copySurface(t->memoryPixels_, true);
         ++t->version_;
-        copySurface(stash_, false);
+        if (stashed_) {
+            copySurface(stash_, false);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderFlush(renderer_);
+        }
     } else {
         SDL_SetRenderTarget(renderer_, nullptr);
     }
@@ -322,6 +331,7 @@ void Renderer::beginFrame() {
     }
     computeFit();
     current_ = RenderStats();
+    outputDrawn_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -477,6 +487,7 @@ bool Renderer::drawBatchInSoftware() {
 
 void Renderer::flush() {
     if (vertexCount_ == 0) return;
+    if (!openTarget_) outputDrawn_ = true;
     if (drawBatchInSoftware()) {
         vertexCount_ = 0;
         return;

@@ -263,6 +263,10 @@ class Renderer {
     bool targetHadClip_ = false;
     SDL_Rect targetClip_{};
     std::vector<uint32_t> stash_;
+    bool stashed_ = false;
+    // Something was drawn on the output (not into a target) since the
+    // frame's clear.
+    bool outputDrawn_ = false;
 };
 
 inline void Renderer::copyQuad(Vertex* to, const Vertex* quad, bool stream) {

@@ -185,51 +185,108 @@ void TransitionFlip::drawFace(Renderer& r, Texture* picture, float degrees, floa
     // The eye's distance from the screen: twice its width keeps the
     // perspective gentle.
     const float eye = 2 * std::max(d.width, d.height);
+    if (axis_ != Axis::Angular) {
+        drawStrips(r, picture, cs, sn, eye, scale);
+        return;
+    }
     float ux = 0, uy = 0;  // the diagonal axis
-    if (axis_ == Axis::Angular) {
+    {
         const float len = std::sqrt(d.width * d.width + d.height * d.height);
         ux = d.width / len;
         uy = d.height / len;
     }
-    // A grid fine enough that the straight edges of its triangles follow
-    // the perspective closely.
-    constexpr int kColumns = 32, kRows = 18;
-    vertices_.clear();
-    indices_.clear();
-    const Color4B white(255, 255, 255, 255);
+    // The turn about the diagonal: a grid over the picture, each point
+    // turned (Rodrigues' rotation of (dx, dy, 0) about (ux, uy, 0)) and seen
+    // in perspective.
+    constexpr int kColumns = 48, kRows = 27;
+    points_.resize((kColumns + 1) * (kRows + 1));
     for (int j = 0; j <= kRows; ++j)
         for (int i = 0; i <= kColumns; ++i) {
-            const Vec2 p(d.width * i / kColumns, d.height * j / kRows);
-            const float dx = p.x - c.x, dy = p.y - c.y;
-            float x = dx, y = dy, z = 0;
-            switch (axis_) {
-                case Axis::Horizontal:
-                    x = dx * cs;
-                    z = dx * sn;
-                    break;
-                case Axis::Vertical:
-                    y = dy * cs;
-                    z = dy * sn;
-                    break;
-                case Axis::Angular: {
-                    // Rodrigues' rotation of (dx, dy, 0) about (ux, uy, 0).
-                    const float along = ux * dx + uy * dy;
-                    x = dx * cs + ux * along * (1 - cs);
-                    y = dy * cs + uy * along * (1 - cs);
-                    z = (ux * dy - uy * dx) * sn;
-                    break;
-                }
-            }
+            const float dx = d.width * i / kColumns - c.x, dy = d.height * j / kRows - c.y;
+            const float along = ux * dx + uy * dy;
+            const float x = dx * cs + ux * along * (1 - cs);
+            const float y = dy * cs + uy * along * (1 - cs);
+            const float z = (ux * dy - uy * dx) * sn;
             const float f = eye / (eye + z) * scale;
-            vertices_.push_back({{c.x + x * f, c.y + y * f}, white, r.targetUV(p)});
+            points_[j * (kColumns + 1) + i] = r.fitTransform().apply({c.x + x * f, c.y + y * f});
         }
+    // Each cell is drawn as the parallelogram nearest to it (its centre, its
+    // mean edges), a quad the memory renderer draws fast; the cells are
+    // small enough that it is off by a fraction of a pixel, and each is
+    // grown by half a pixel on its inner sides so that neighbours overlap
+    // rather than leave cracks. The face's own edges stay where they are
+    // (texture coordinates outside the picture would be refused by SDL).
+    const Color4B white(255, 255, 255, 255);
+    Vertex* v = r.appendQuads(picture, BlendMode::Normal, kColumns * kRows);
     for (int j = 0; j < kRows; ++j)
         for (int i = 0; i < kColumns; ++i) {
-            const int a = j * (kColumns + 1) + i, b = a + 1, e = a + kColumns + 1, g = e + 1;
-            for (int k : {a, b, g, a, g, e}) indices_.push_back(k);
+            const Vec2& p00 = points_[j * (kColumns + 1) + i];
+            const Vec2& p10 = points_[j * (kColumns + 1) + i + 1];
+            const Vec2& p01 = points_[(j + 1) * (kColumns + 1) + i];
+            const Vec2& p11 = points_[(j + 1) * (kColumns + 1) + i + 1];
+            const Vec2 eu = ((p10 - p00) + (p11 - p01)) * 0.5f;  // along the columns
+            const Vec2 ev = ((p01 - p00) + (p11 - p10)) * 0.5f;  // along the rows
+            const Vec2 origin = (p00 + p10 + p01 + p11) * 0.25f - eu * 0.5f - ev * 0.5f;
+            const float lu = std::sqrt(eu.x * eu.x + eu.y * eu.y), lv = std::sqrt(ev.x * ev.x + ev.y * ev.y);
+            // Half a pixel as a share of the cell.
+            const float hu = lu > 0 ? 0.5f / lu : 0, hv = lv > 0 ? 0.5f / lv : 0;
+            const float s0 = i > 0 ? -hu : 0, s1 = i + 1 < kColumns ? 1 + hu : 1;
+            const float t0 = j > 0 ? -hv : 0, t1 = j + 1 < kRows ? 1 + hv : 1;
+            const float cu = d.width / kColumns, cv = d.height / kRows;  // the cell in the picture
+            const float u0 = cu * (i + s0), u1 = cu * (i + s1);
+            const float w0 = cv * (j + t0), w1 = cv * (j + t1);
+            // Rows count up from the bottom of the picture, so t1 is the
+            // cell's top.
+            v[0] = {origin + eu * s0 + ev * t1, white, r.targetUV({u0, w1})};
+            v[1] = {origin + eu * s1 + ev * t1, white, r.targetUV({u1, w1})};
+            v[2] = {origin + eu * s1 + ev * t0, white, r.targetUV({u1, w0})};
+            v[3] = {origin + eu * s0 + ev * t0, white, r.targetUV({u0, w0})};
+            v += 4;
         }
-    r.drawTriangles(picture, BlendMode::Normal, vertices_.data(), static_cast<int>(vertices_.size()),
-                    indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void TransitionFlip::drawStrips(Renderer& r, Texture* picture, float cs, float sn, float eye, float scale) {
+    // Turning about the vertical axis, each thin column of the picture
+    // keeps its upright sides and only its height changes across it; drawn
+    // as an upright rectangle of its mean height it is off by well under a
+    // pixel, and upright quads are what the memory renderer draws fastest.
+    // About the horizontal axis the same holds for rows.
+    const Size d = r.designSize();
+    const Vec2 c = centreOf(r);
+    const bool columns = axis_ == Axis::Horizontal;
+    const float length = columns ? d.width : d.height;  // across the axis
+    const float half = (columns ? d.height : d.width) / 2;  // along it
+    constexpr int kStrips = 160;
+    const Color4B white(255, 255, 255, 255);
+    Vertex* v = r.appendQuads(picture, BlendMode::Normal, kStrips);
+    const Affine& fit = r.fitTransform();
+    float prevAt = 0, prevF = 0;
+    for (int i = 0; i <= kStrips; ++i) {
+        const float offset = length * i / kStrips - length / 2;  // from the axis
+        const float f = eye / (eye + offset * sn) * scale;
+        const float at = offset * cs * f;  // the projected distance from the axis
+        if (i > 0) {
+            const float a0 = prevAt, a1 = at, h = half * (prevF + f) / 2;
+            const float s0 = length * (i - 1) / kStrips, s1 = length * i / kStrips;
+            // Corners in design space: the strip from a0 to a1 across the
+            // axis, -h to h along it; source edges s0, s1.
+            Vec2 p[4], src[4];
+            if (columns) {
+                p[0] = {c.x + a0, c.y + h}, p[1] = {c.x + a1, c.y + h};
+                p[2] = {c.x + a1, c.y - h}, p[3] = {c.x + a0, c.y - h};
+                src[0] = {s0, d.height}, src[1] = {s1, d.height}, src[2] = {s1, 0}, src[3] = {s0, 0};
+            } else {
+                // Rows from the bottom: s0 below s1.
+                p[0] = {c.x - h, c.y + a1}, p[1] = {c.x + h, c.y + a1};
+                p[2] = {c.x + h, c.y + a0}, p[3] = {c.x - h, c.y + a0};
+                src[0] = {0, s1}, src[1] = {d.width, s1}, src[2] = {d.width, s0}, src[3] = {0, s0};
+            }
+            for (int k = 0; k < 4; ++k) v[k] = {fit.apply(p[k]), white, r.targetUV(src[k])};
+            v += 4;
+        }
+        prevAt = at;
+        prevF = f;
+    }
 }
 
 }  // namespace platform

@@ -129,11 +129,12 @@ class TransitionFlip : public Transition {
   private:
     // The picture turned by `degrees` about the axis, scaled by `scale`.
     void drawFace(Renderer& r, Texture* picture, float degrees, float scale);
+    // The same about the vertical or horizontal axis, as upright strips.
+    void drawStrips(Renderer& r, Texture* picture, float cs, float sn, float eye, float scale);
 
     Axis axis_;
     bool zoom_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<Vec2> points_;  // the turned grid, in output pixels
 };
 
 }  // namespace platform
