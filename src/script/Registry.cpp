@@ -29,6 +29,7 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
                  LuaGlue_RunRadialProgress(),
                  LuaGlue_RunGUIActions(),
                  LuaGlue_RunEffects(),
+                 LuaGlue_RunParticles(),
                  LuaGlue_RunDiagrams(),
                  LuaGlue_RunPixelMaps(),
                  LuaGlue_RunSound(),

@@ -38,6 +38,7 @@ LuaGlueRun LuaGlue_RunPageViews();       // 20 page views
 LuaGlueRun LuaGlue_RunRadialProgress();  // 21 radial progress
 LuaGlueRun LuaGlue_RunGUIActions();      // 22 GUI actions
 LuaGlueRun LuaGlue_RunEffects();         // 23 effects
+LuaGlueRun LuaGlue_RunParticles();       // 24 particles
 LuaGlueRun LuaGlue_RunDiagrams();        // 25 diagrams
 LuaGlueRun LuaGlue_RunPixelMaps();       // 26 pixel maps
 LuaGlueRun LuaGlue_RunSound();           // 27 sound

@@ -1,5 +1,6 @@
 // Script functions of the engine-control family.
 #include "core/engine/EngineCore.h"
+#include "gameplay/particle/ParticleManager.h"
 #include "gui/manager/GUIManager.h"
 #include "platform/armature/ArmatureDataManager.h"
 #include "platform/director/Director.h"
@@ -44,10 +45,11 @@ unsigned int LuaGlue_GetAliveEffectCount() {
 unsigned int LuaGlue_GetAliveGUICount() {
     return QNGUIMANAGER::GetAliveGUICount();
 }
+unsigned int LuaGlue_GetAliveParticleCount() {
+    return QNPARTICLESYSTEM::GetAliveParticleCount();
+}
 
 LuaGlueRun LuaGlue_RunEngineControl() {
-    // The particles' live-object count joins the others as its manager
-    // lands.
     static const LuaGlueEntry entries[] = {
         QN_GLUE("qn_GetDeviceWidth", LuaGlue_GetDeviceWidth),
         QN_GLUE("qn_GetDeviceHeight", LuaGlue_GetDeviceHeight),
@@ -59,6 +61,7 @@ LuaGlueRun LuaGlue_RunEngineControl() {
         QN_GLUE("qn_GetAliveActorCount", LuaGlue_GetAliveActorCount),
         QN_GLUE("qn_GetAliveEffectCount", LuaGlue_GetAliveEffectCount),
         QN_GLUE("qn_GetAliveGUICount", LuaGlue_GetAliveGUICount),
+        QN_GLUE("qn_GetAliveParticleCount", LuaGlue_GetAliveParticleCount),
     };
     return entries;
 }

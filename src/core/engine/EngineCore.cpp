@@ -5,6 +5,7 @@
 #include "core/system/OS.h"
 #include "core/timer/Timer.h"
 #include "gameplay/collision/CollisionManager.h"
+#include "gameplay/particle/ParticleManager.h"
 #include "gui/manager/GUIManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/director/Director.h"
@@ -36,10 +37,10 @@ bool qn_CEngineCore::Create() {
     script->OpenState();
 
     // Managers with a start step, in order; the first failure stops here.
-    // The particle manager joins after the effects as it lands.
     if (!QNSCENEMANAGER::Create()) return false;
     if (!QNGUIMANAGER::Create()) return false;
     if (!QNEFFECTMANAGER::Create()) return false;
+    if (!QNPARTICLESYSTEM::Create()) return false;
     if (!QNDATASHEETMANAGER::Create()) return false;
 
     script->LoadEngineFiles();
@@ -54,8 +55,7 @@ void qn_CEngineCore::Update(int elapsedMs) {
     QNACTORMANAGER::Update(elapsedMs);
     QNGUIMANAGER::Update(elapsedMs);
     QNEFFECTMANAGER::Update(elapsedMs);
-    // Particles and collisions update here, in that order, before the
-    // timers.
+    QNPARTICLESYSTEM::Update(elapsedMs);
     QNCOLLISIONMANAGER::Update(elapsedMs);
     QNTIMER::UpdateTimer(elapsedMs);
     g_httpNetwork.Update();
@@ -64,7 +64,7 @@ void qn_CEngineCore::Update(int elapsedMs) {
 
 void qn_CEngineCore::Destroy() {
     QNDATASHEETMANAGER::Destroy();
-    // Particles are taken down here, before the effects.
+    QNPARTICLESYSTEM::Destroy();
     QNEFFECTMANAGER::Destroy();
     QNGUIMANAGER::Destroy();
     QNSCENEMANAGER::Destroy();

@@ -47,6 +47,15 @@ struct Color4B {
     Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
 };
 
+// A colour with float channels, nominally 0..1 (particle
+// colours keep values outside and clamp them only when drawn).
+struct Color4F {
+    float r = 1, g = 1, b = 1, a = 1;
+    Color4F() = default;
+    Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
+    bool operator==(const Color4F& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+};
+
 // A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -25,14 +25,6 @@
 
 namespace platform {
 
-// A colour with float channels, 0..1.
-struct Color4F {
-    float r = 1, g = 1, b = 1, a = 1;
-    Color4F() = default;
-    Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
-    bool operator==(const Color4F& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
-};
-
 class DrawNode : public Node {
   public:
     static RefPtr<DrawNode> create();

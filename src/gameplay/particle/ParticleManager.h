@@ -1,0 +1,76 @@
+// QNPARTICLESYSTEM: particle effects played in the object layer or on GUI
+// windows.
+//
+// Each effect is a platform particle emitter loaded from a particle
+// description file. The scene graph owns the emitter nodes; the manager
+// keeps bookkeeping only, but holds a counted reference to each node while
+// its ID is in the map, so a node that has left the scene (removed by its
+// own auto-remove, with its GUI window, by a restart or a scene change) is
+// never freed under the map. Such a node has no parent any more: the
+// setters leave it alone and a stop only erases its entry.
+//
+// An effect with a positive duration is auto-removed by the platform once its
+// emitter stopped and its last particle died; the manager drops its entry in
+// the Update pass in which the counted milliseconds reach the duration taken
+// at play time (possibly before the last particles have faded). Endless
+// (negative duration) and zero-duration effects stay counted until stopped.
+//
+// IDs come from g_lastParticleID, incremented before use (the first effect is
+// 1); StopAllParticle sets it back to 0 and nothing else lowers it. A stale ID
+// finds nothing and every operation on it does nothing. Create and Destroy
+// do nothing: effects outlive an engine restart in the map (their nodes are
+// taken down with the layers). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/IdTable.h"
+#include "platform/particle/ParticleSystem.h"
+
+namespace QNPARTICLESYSTEM {
+
+struct SParticleInfo {
+    platform::RefPtr<platform::ParticleSystem> particleSystem;
+    int durationMs = 0;  // duration at play time x 1000, truncated; negative: endless
+    int playTimeMs = 0;  // counted by Update since play
+    std::string fileName;
+};
+
+extern uint32_t g_lastParticleID;
+extern QNID::IdTable<SParticleInfo, QNID::ResetOnClear> g_particleInfoMap;
+
+bool Create();
+void Destroy();
+// The bookkeeping pass, in ascending ID order.
+void Update(int ms);
+
+uint32_t GetEmptyParticleID();
+// The new effect's ID, or 0 when the file cannot be loaded or there is no
+// object layer.
+uint32_t PlayParticle(float x, float y, const std::string& fileName, int zOrder);
+// As a child of the window's node; 0, with nothing created and no ID used,
+// when no window has that ID.
+uint32_t PlayParticleOnGUI(float x, float y, const std::string& fileName, uint32_t guiID);
+void StopParticle(uint32_t id);
+void StopAllParticle();
+
+// The emitter of a playing effect whose node is still in the scene graph;
+// null otherwise.
+platform::ParticleSystem* GetParticle(uint32_t id);
+unsigned int GetAliveParticleCount();
+
+// The colour setters keep alpha, the alpha setters keep red, green and blue;
+// each sets the colour and then its variance. Components are value / 255,
+// not clamped.
+void SetParticleStartColor(uint32_t id, unsigned r, unsigned g, unsigned b, unsigned varR, unsigned varG,
+                           unsigned varB);
+void SetParticleEndColor(uint32_t id, unsigned r, unsigned g, unsigned b, unsigned varR, unsigned varG,
+                         unsigned varB);
+void SetParticleStartAlpha(uint32_t id, unsigned alpha, unsigned alphaVar);
+void SetParticleEndAlpha(uint32_t id, unsigned alpha, unsigned alphaVar);
+// Through QNTEXTUREMANAGER::GetTexture; a name that cannot be loaded keeps
+// the current texture.
+void SetParticleTexture(uint32_t id, const char* textureName);
+
+}  // namespace QNPARTICLESYSTEM
