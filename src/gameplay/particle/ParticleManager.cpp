@@ -36,7 +36,9 @@ int toMs(float seconds) {
 uint32_t start(platform::Node* parent, RefPtr<ParticleSystem> system, const std::string& fileName) {
     if (!parent) return 0;
     parent->addChild(system.get(), system->getLocalZOrder());
-    if (system->getDuration() > 0) system->setAutoRemoveOnFinish(true);
+    // Every emitter that ends removes itself when done: the bookkeeping drops
+    // a zero-duration one at its first pass, after which nothing could.
+    if (system->getDuration() >= 0) system->setAutoRemoveOnFinish(true);
     const uint32_t id = GetEmptyParticleID();
     auto info = std::make_unique<SParticleInfo>();
     info->durationMs = toMs(system->getDuration());

@@ -9,11 +9,12 @@
 // never freed under the map. Such a node has no parent any more: the
 // setters leave it alone and a stop only erases its entry.
 //
-// An effect with a positive duration is auto-removed by the platform once its
-// emitter stopped and its last particle died; the manager drops its entry in
-// the Update pass in which the counted milliseconds reach the duration taken
-// at play time (possibly before the last particles have faded). Endless
-// (negative duration) and zero-duration effects stay counted until stopped.
+// An effect with a duration is auto-removed by the platform once its emitter
+// stopped and its last particle died; the manager drops its entry in the
+// Update pass in which the counted milliseconds reach the duration taken at
+// play time (possibly before the last particles have faded; a zero duration
+// in the first pass). Endless (negative duration) effects stay counted and
+// in the scene until stopped.
 //
 // IDs come from g_lastParticleID, incremented before use (the first effect is
 // 1); StopAllParticle sets it back to 0 and nothing else lowers it. A stale ID
