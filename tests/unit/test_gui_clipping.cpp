@@ -56,13 +56,17 @@ TEST_F(ClippingWindowTest, RectangleCentredInTheWindowWithThePictureOnIt) {
     EXPECT_EQ(node->getChildren().size(), 1u) << "one picture at a time";
 }
 
-TEST_F(ClippingWindowTest, UnknownTextureKeepsTheStencilWithNothingInIt) {
+TEST_F(ClippingWindowTest, UnknownTextureKeepsTheStencilAndAnUnknownMaskDropsIt) {
     qn_CGUIClippingWindow* w = Clip();
     w->SetTextureClippingRect("portrait.png", 50, 50);
     w->SetTextureClippingRect("no_such.png", 20, 30);
     EXPECT_EQ(w->GetClippedSprite(), nullptr);
     EXPECT_EQ(numbers(w->GetClippingNode()->GetNode()->stencilRect()), numbers(Rect(-10, -15, 20, 30)));
     EXPECT_EQ(w->GetClippingNode()->GetNode()->getChildren().size(), 0u);
+
+    w->SetTextureClippingMask("portrait.png", "no_such_mask.png");
+    EXPECT_FALSE(w->GetClippingNode()->GetNode()->hasStencil()) << "the rectangle is gone all the same";
+    EXPECT_NE(w->GetClippedSprite(), nullptr);
 }
 
 TEST_F(ClippingWindowTest, DestroyTakesTheClippingNodeDown) {

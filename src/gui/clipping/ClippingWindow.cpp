@@ -31,6 +31,9 @@ void qn_CGUIClippingWindow::SetTextureClippingRect(const char* textureName, floa
 void qn_CGUIClippingWindow::SetTextureClippingMask(const char* textureName, const char* maskFile) {
     InitClippingNode();
     if (!clippingNode) return;
+    // The mask replaces whatever stencil there was, even when it cannot be
+    // loaded (the picture then shows uncut).
+    if (clippingNode->GetNode()) clippingNode->GetNode()->clearStencil();
     clippingNode->SetStencilImage(maskFile ? maskFile : "");
     SetTextureClipping(textureName);
     AlignClippingNodeCenter();

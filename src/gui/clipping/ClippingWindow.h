@@ -6,7 +6,8 @@
 // clipping node placed at the window's centre. The clipping node is made
 // under the window's node by the first stencil and kept from then on; every
 // call replaces the stencil and the texture. A texture the texture manager
-// does not hold leaves the new stencil with nothing in it. The clipping
+// does not hold leaves the new stencil with nothing in it; a mask image that
+// cannot be loaded leaves no stencil, and the picture shows uncut. The clipping
 // node is placed only when a stencil is set, so resizing the window later
 // leaves the picture at the old centre.
 #pragma once
