@@ -89,10 +89,11 @@ TEST_F(DirectorTransitions, BothScenesRunForTheDurationThenTheOldOneGoes) {
     EXPECT_EQ(d.sceneStackSize(), 1u);
 }
 
-// The transition's time is the scheduler's: scaled by the time scale and
-// standing still while paused; a duration of zero or less, or not a number,
-// is over after one frame.
-TEST_F(DirectorTransitions, TimeIsScaledStopsWhilePausedAndBadDurationsEndAtOnce) {
+// The transition's time is the scheduler's, scaled by the time scale, and it
+// runs on while the director is paused (which stops the scenes' updates), so
+// a paused game gets its touches back; a duration of zero or less, or not a
+// number, is over after one frame.
+TEST_F(DirectorTransitions, TimeIsScaledRunsWhilePausedAndBadDurationsEndAtOnce) {
     struct Case {
         float duration, timeScale;
         bool pauseOneFrame;
@@ -100,7 +101,7 @@ TEST_F(DirectorTransitions, TimeIsScaledStopsWhilePausedAndBadDurationsEndAtOnce
     };
     const Case cases[] = {
         {0.1f, 1.0f, false, 10}, {0.1f, 0.5f, false, 20}, {0.1f, 2.0f, false, 5},
-        {0.1f, 1.0f, true, 11},  {0.0f, 1.0f, false, 1},  {-3.0f, 1.0f, false, 1},
+        {0.1f, 1.0f, true, 10},  {0.0f, 1.0f, false, 1},  {-3.0f, 1.0f, false, 1},
         {std::nanf(""), 1.0f, false, 1},
     };
     for (const Case& c : cases) {
@@ -123,6 +124,9 @@ TEST_F(DirectorTransitions, TimeIsScaledStopsWhilePausedAndBadDurationsEndAtOnce
             ++shown;
         }
         EXPECT_EQ(shown, c.framesShown) << what;
+        // The new scene updated in every frame but the paused one, the
+        // frame after the transition included.
+        EXPECT_EQ(b->updates, shown + 1 - (c.pauseOneFrame ? 1 : 0)) << what;
         EXPECT_EQ(a->cleanups, 1) << what;
     }
 }

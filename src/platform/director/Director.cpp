@@ -129,12 +129,13 @@ void Director::mainLoop(float dt) {
     if (ended_) return;
     queue_.drain();
     if (!animating_ || ended_) return;
-    if (!paused_) {
-        scheduler_.update(dt);
-        // Held: an update may have ended the transition (a scene change
-        // settles only at the next frame, but a reset does not wait).
-        if (RefPtr<Transition> t = transition_) t->step(dt * scheduler_.getTimeScale());
-    }
+    if (!paused_) scheduler_.update(dt);
+    // A transition runs on while the director is paused: touches stay off
+    // until it ends, and a game paused in the middle of one could otherwise
+    // never be tapped back to life. Held: an update may have ended it (a
+    // scene change settles only at the next frame, but a reset does not
+    // wait).
+    if (RefPtr<Transition> t = transition_) t->step(dt * scheduler_.getTimeScale());
     drawScene();
 }
 

@@ -4,8 +4,8 @@
 // pending scene switch; the main-thread queue (work posted by other threads
 // and the host's input for this frame); then, unless paused, the scheduler
 // with the frame's delta times the time scale (node actions first, then the
-// scheduled updates) and the transition's time; then the running scene is
-// drawn, through the transition while one runs. While the frame loop is stopped (the
+// scheduled updates); the transition's time, paused or not; then the
+// running scene is drawn, through the transition while one runs. While the frame loop is stopped (the
 // application is in the background) a frame only drains the queue.
 // Scene changes asked for during a frame take effect at the start of the next.
 //
@@ -15,7 +15,9 @@
 // touch dispatch is off meanwhile. The transition's time advances after the
 // scheduled updates of each frame; the frame in which it reaches its
 // duration is still drawn by it, and at the start of the next frame the old
-// scene is exited and cleaned up and touch dispatch comes back. Any scene
+// scene is exited and cleaned up and touch dispatch comes back. The
+// transition's time is scaled like the scheduler's, and it runs on while the
+// director is paused, since touches come back only when it ends. Any scene
 // change settled while a transition runs ends it first, the same way. A
 // transition asked for is dropped (the switch is direct) when the changes of
 // the frame leave another scene on top than the one it was asked for.

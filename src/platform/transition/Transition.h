@@ -6,8 +6,8 @@
 // transition draws the two scenes, each into a render target of its own, and
 // composes the two pictures on the output as its progress asks: 0 at the
 // start, 1 once the duration has passed. Its time is the scheduler's (the
-// frame's delta times the time scale) and stands still while the director is
-// paused.
+// frame's delta times the time scale); it runs on while the director is
+// paused (touches come back only when it ends).
 //
 // The effects compose in design coordinates: a picture holds the whole
 // output, and the part of it that shows a design rectangle is drawn wherever
