@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
+#include "platform/plist/PropertyList.h"
 #include "platform/render/Image.h"
 #include "platform/render/TextureCache.h"
 
@@ -18,38 +19,12 @@ namespace platform {
 
 namespace {
 
-bool isElement(const pugi::xml_node& n) {
-    return n.type() == pugi::node_element;
-}
-
-// The value of `key` in a <dict> element: the element after <key>key</key>.
-pugi::xml_node dictValue(const pugi::xml_node& dict, const char* key) {
-    for (pugi::xml_node n = dict.first_child(); n; n = n.next_sibling()) {
-        if (!isElement(n) || std::strcmp(n.name(), "key") != 0) continue;
-        if (std::strcmp(n.child_value(), key) != 0) continue;
-        pugi::xml_node v = n.next_sibling();
-        while (v && !isElement(v)) v = v.next_sibling();
-        return v;
-    }
-    return {};
-}
+using plist::dictValue;
 
 // Sets `out` from the key's number; leaves it alone when the key is missing
 // or holds no finite number.
 void readNumber(const pugi::xml_node& dict, const char* key, float& out) {
-    pugi::xml_node v = dictValue(dict, key);
-    if (!v) return;
-    const char* name = v.name();
-    if (!std::strcmp(name, "true")) {
-        out = 1;
-    } else if (!std::strcmp(name, "false")) {
-        out = 0;
-    } else if (!std::strcmp(name, "real") || !std::strcmp(name, "integer") || !std::strcmp(name, "string")) {
-        const char* text = v.child_value();
-        char* end = nullptr;
-        const double d = std::strtod(text, &end);
-        if (end != text && std::isfinite(d)) out = static_cast<float>(d);
-    }
+    plist::toNumber(dictValue(dict, key), out);
 }
 
 bool has(const pugi::xml_node& dict, const char* key) {

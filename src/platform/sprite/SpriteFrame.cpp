@@ -8,6 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/files/FileSystem.h"
+#include "platform/plist/PropertyList.h"
 #include "platform/render/TextureCache.h"
 
 namespace platform {
@@ -31,37 +32,9 @@ namespace {
 
 // ---- property-list values
 
-bool isElement(const pugi::xml_node& n) {
-    return n.type() == pugi::node_element;
-}
-
-// The value of `key` in a <dict> element: the element after <key>key</key>.
-pugi::xml_node dictValue(const pugi::xml_node& dict, const char* key) {
-    for (pugi::xml_node n = dict.first_child(); n; n = n.next_sibling()) {
-        if (!isElement(n) || std::strcmp(n.name(), "key") != 0) continue;
-        if (std::strcmp(n.child_value(), key) != 0) continue;
-        pugi::xml_node v = n.next_sibling();
-        while (v && !isElement(v)) v = v.next_sibling();
-        return v;
-    }
-    return {};
-}
-
-bool toNumber(const pugi::xml_node& v, float& out) {
-    if (!v) return false;
-    const char* name = v.name();
-    if (!std::strcmp(name, "real") || !std::strcmp(name, "integer") || !std::strcmp(name, "string")) {
-        const char* text = v.child_value();
-        char* end = nullptr;
-        double d = std::strtod(text, &end);
-        if (end == text || !std::isfinite(d)) return false;
-        out = static_cast<float>(d);
-        return true;
-    }
-    if (!std::strcmp(name, "true")) return out = 1, true;
-    if (!std::strcmp(name, "false")) return out = 0, true;
-    return false;
-}
+using plist::dictValue;
+using plist::isElement;
+using plist::toNumber;
 
 bool toBool(const pugi::xml_node& v) {
     if (!v) return false;
