@@ -6,12 +6,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "core/engine/EngineCore.h"
 #include "fixture_files.h"
@@ -218,6 +221,31 @@ TEST_F(Sound, WithoutADeviceTheDummyDriverTakesOver) {
     std::getline(in, line);
     EXPECT_EQ(line.rfind("audio: no sound device (", 0), 0u) << line;
     EXPECT_FALSE(std::getline(in, line)) << "one line only, got also: " << line;
+}
+
+TEST_F(Sound, AFailedSoundCardLeavesOnlyTheOneLineOnStandardError) {
+    // The ALSA driver asked for by name: without a sound card it fails and
+    // the dummy driver takes over. Standard error is caught at its file
+    // descriptor, where sound libraries write on their own.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const std::filesystem::path errPath = fixtureDir() / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(2);
+    FILE* caught = std::fopen(errPath.string().c_str(), "w");
+    ASSERT_NE(caught, nullptr);
+    dup2(fileno(caught), 2);
+    QNSOUNDPLAYER::PlayBGM(music_.c_str(), true);
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::fclose(caught);
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
+
+    std::ifstream in(errPath);
+    std::string line, stray;
+    while (std::getline(in, line))
+        if (line.rfind("audio: ", 0) != 0) stray += line + "\n";
+    EXPECT_EQ(stray, "") << "lines from elsewhere on standard error";
 }
 
 }  // namespace

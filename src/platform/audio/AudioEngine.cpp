@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +39,30 @@ int mixVolume(float unit) {
     return static_cast<int>(std::lround(unitRange(unit) * MIX_MAX_VOLUME));
 }
 
+#if defined(__linux__)
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// alsa-lib writes every failed look-up of a sound card straight to standard
+// error (several lines on a machine without one) while SDL tries its ALSA
+// driver; the reason SDL gives is logged instead. The library is loaded here
+// first and kept loaded, so SDL's own loading of it shares the quiet handler.
+void quietAlsa() {
+#if defined(__linux__)
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler")))
+        set(ignoreAlsaError);
+#endif
+}
+
 bool openMixer() {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // No format changes allowed: the mix is always the same, SDL converts
     // for the device.
