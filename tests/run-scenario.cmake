@@ -8,6 +8,7 @@ cmake_policy(VERSION 3.20)
 #                    (@GAME@ stands for the game folder)
 # GAME/expected.host lines that must appear in the host log, in this order
 # GAME/expected.rc   the exit code (default 0)
+# GAME/forbid        a regular expression standard error must not match
 # GAME/expected-N.png a golden screenshot of frame N, compared with a small
 #                    tolerance (COMPARE is the comparison tool); with
 #                    QN_UPDATE_GOLDEN=1 in the environment the screenshot is
@@ -62,6 +63,10 @@ execute_process(COMMAND ${launch} ${args} ${GAME}
 file(WRITE ${WORK}/stdout.txt "${out}")
 file(WRITE ${WORK}/stderr.txt "${err}")
 
+if(NOT DEFINED FORBID AND EXISTS ${EXPECTED}/forbid)
+  file(READ ${EXPECTED}/forbid FORBID)
+  string(STRIP "${FORBID}" FORBID)
+endif()
 if(DEFINED FORBID AND "${err}" MATCHES "${FORBID}")
   message(FATAL_ERROR "standard error holds \"${CMAKE_MATCH_0}\":\n${err}")
 endif()
