@@ -84,9 +84,10 @@ void qn_CGUIScrollWindow::RefreshWindow() {
     scrollContainer->setContentSize({scrollWidth, scrollHeight});
     scrollView->setContentSize({scrollWidth, scrollHeight});
     scrollView->setViewSize({viewWidth, viewHeight});
-    scrollView->setContentOffset({0, viewHeight - scrollHeight}, false);  // the top; reports the scroll
     scrollView->setDirection(platform::ScrollView::Direction::Vertical);
     qn_CGUIWindow::RefreshWindow();
+    // Back to the top, last: the report it raises may remove this window.
+    scrollView->setContentOffset({0, viewHeight - scrollHeight}, false);
 }
 
 void qn_CGUIScrollWindow::scrollViewDidScroll(platform::ScrollView* view) {
