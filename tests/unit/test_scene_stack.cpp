@@ -10,28 +10,11 @@
 
 #include "platform/director/Director.h"
 #include "platform/scene/Node.h"
+#include "counting_scene.h"
 
 using namespace platform;
 
 namespace {
-
-class CountingScene : public Scene {
-  public:
-    int enters = 0, exits = 0, cleanups = 0, updates = 0;
-    void onEnter() override {
-        ++enters;
-        Scene::onEnter();
-    }
-    void onExit() override {
-        ++exits;
-        Scene::onExit();
-    }
-    void cleanup() override {
-        ++cleanups;
-        Scene::cleanup();
-    }
-    void update(float) override { ++updates; }
-};
 
 enum class Op { Push, Pop, Replace };
 

@@ -11,30 +11,13 @@
 #include "platform/input/TouchDispatcher.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
+#include "counting_scene.h"
 #include "platform/transition/Effects.h"
 #include "render_fixture.h"
 
 using namespace platform;
 
 namespace {
-
-class CountingScene : public Scene {
-  public:
-    int enters = 0, exits = 0, cleanups = 0, updates = 0;
-    void onEnter() override {
-        ++enters;
-        Scene::onEnter();
-    }
-    void onExit() override {
-        ++exits;
-        Scene::onExit();
-    }
-    void cleanup() override {
-        ++cleanups;
-        Scene::cleanup();
-    }
-    void update(float) override { ++updates; }
-};
 
 RefPtr<CountingScene> scheduledScene() {
     RefPtr<CountingScene> s = make<CountingScene>();
