@@ -46,9 +46,9 @@ void qn_CImageNumber::SetNumberSprite(unsigned int digit, const std::string& tex
 
 void qn_CImageNumber::AddImageNumber(unsigned int digit) {
     if (!rootNode || digit >= digitTextureNames.size()) return;
-    const std::string& name = digitTextureNames[digit];
-    if (name.empty()) return;
-    platform::Texture* texture = QNTEXTUREMANAGER::GetTexture(name.c_str());
+    // A digit without a name is asked for like any other: the texture
+    // manager finds nothing and logs the failed load.
+    platform::Texture* texture = QNTEXTUREMANAGER::GetTexture(digitTextureNames[digit].c_str());
     if (!texture) return;
     platform::RefPtr<platform::Sprite> sprite = platform::Sprite::create(texture);
     rootNode->addChild(sprite.get());

@@ -3,7 +3,8 @@
 // The script registers a texture for each digit value 0..9; SetNumber lays
 // the number out with one sprite per digit, most significant first, from the
 // textures registered at that moment (a digit without a texture the texture
-// manager holds is left out and the others close up). The width and height
+// manager holds, an unregistered one among them, is left out and the others
+// close up; the texture manager logs the failed load). The width and height
 // of the number are measured by SetNumber; the placement of the digits is
 // worked out again at every update, so moving, scaling, spacing, aligning and
 // fading show at the next frame while the measured width stays until the

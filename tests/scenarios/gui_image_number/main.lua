@@ -64,7 +64,11 @@ function InitEngine()
     qn_RegisterImageNumber(late, 1, "digit1.png")
     qn_SetImageNumberPosition(late, 20, 35)
     qn_SetImageNumberHorizonAlign(late, 0)
+    -- The two zeros are asked for by their empty name, and logged as
+    -- images that cannot be loaded.
+    qn_Log("late: 1010 without a zero", 0)
     qn_SetImageNumber(late, 1010)
+    qn_Log("late: measured", 0)
     report("late 1010 ones only", late)
     qn_RegisterImageNumber(late, 0, "digit0.png")
     qn_RegisterImageNumber(late, 10, "digit5.png")
