@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/particle/ParticleFile.h"
@@ -203,6 +204,15 @@ TEST(ParticleEmitter, EmitsAtItsRateUpToItsTotal) {
     }
     s->setTotalParticles(2);
     EXPECT_EQ(s->getParticleCount(), 2u) << "a lower total drops particles";
+
+    // A huge count, from a file or from the script, is held at the cap, so a
+    // high rate cannot make particles until the memory runs out.
+    const int huge = std::numeric_limits<int>::max();
+    s->setTotalParticles(huge);
+    EXPECT_EQ(s->getTotalParticles(), ParticleSystem::kMaxParticles);
+    EXPECT_EQ(ParticleSystem::create(still(huge, 1e9f, 100))->getTotalParticles(), ParticleSystem::kMaxParticles);
+    s->setTotalParticles(-3);
+    EXPECT_EQ(s->getTotalParticles(), 0);
 }
 
 TEST(ParticleEmitter, StopsAfterItsDurationAndRemovesItselfWhenEmpty) {

@@ -47,7 +47,7 @@ RefPtr<ParticleSystem> ParticleSystem::createWithFile(const std::string& fileNam
 }
 
 ParticleSystem::ParticleSystem(const ParticleConfig& config) : config_(config) {
-    config_.totalParticles = std::max(0, config_.totalParticles);
+    config_.totalParticles = std::clamp(config_.totalParticles, 0, kMaxParticles);
     rng_ = splitmix64(g_seedState);
     if (rng_ == 0) rng_ = 1;  // xorshift never leaves 0
 }
@@ -79,7 +79,7 @@ void ParticleSystem::resetSystem() {
 }
 
 void ParticleSystem::setTotalParticles(int n) {
-    config_.totalParticles = std::max(0, n);
+    config_.totalParticles = std::clamp(n, 0, kMaxParticles);
     if (particles_.size() > static_cast<size_t>(config_.totalParticles))
         particles_.resize(static_cast<size_t>(config_.totalParticles));
 }

@@ -116,8 +116,12 @@ class ParticleSystem : public Node {
     void setDuration(float s) { config_.duration = s; }
     float getEmissionRate() const { return config_.emissionRate; }
     void setEmissionRate(float r) { config_.emissionRate = r; }
+    // At most this many particles are alive in one emitter, whatever count is
+    // asked for: far more than any effect shows, and a huge count with a high
+    // emission rate cannot exhaust the memory.
+    static constexpr int kMaxParticles = 1 << 20;
     int getTotalParticles() const { return config_.totalParticles; }
-    // Particles beyond a lower total are dropped.
+    // Particles beyond a lower total are dropped; negative counts are 0.
     void setTotalParticles(int n);
     void setLife(float v) { config_.life = v; }
     void setLifeVar(float v) { config_.lifeVar = v; }
