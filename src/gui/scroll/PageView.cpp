@@ -66,19 +66,9 @@ void qn_CGUIPageView::Destroy() {
 }
 
 void qn_CGUIPageView::AddChild(qn_CGUIWindow* child) {
-    if (!pageView || !child || !child->GetNode()) return;
-    for (const qn_CGUIWindow* p = this; p; p = p->GetParent())
-        if (p == child) return;
-    if (qn_CGUIWindow* previous = child->GetParent()) {
-        previous->RemoveChild(child);
-        if (!child->GetNode()) return;
-    }
-    childList.push_back(child);
-    child->SetParent(this);
+    if (!pageView || !AdoptChild(child)) return;
     platform::RefPtr<platform::Layout> page = platform::Layout::create({width, height});
-    platform::Node* node = child->GetNode();
-    if (node->getParent()) node->removeFromParent(false);
-    page->addChild(node);
+    page->addChild(child->GetNode());
     pageView->addPage(page);
 }
 

@@ -36,19 +36,8 @@ void qn_CGUIScrollWindow::Destroy() {
 }
 
 void qn_CGUIScrollWindow::AddChild(qn_CGUIWindow* child) {
-    if (!scrollContainer || !child || !child->GetNode()) return;
-    // One parent at a time, and never this window or one of its ancestors.
-    for (const qn_CGUIWindow* p = this; p; p = p->GetParent())
-        if (p == child) return;
-    if (qn_CGUIWindow* previous = child->GetParent()) {
-        previous->RemoveChild(child);
-        if (!child->GetNode()) return;
-    }
-    childList.push_back(child);
-    platform::Node* node = child->GetNode();
-    if (node->getParent()) node->removeFromParent(false);
-    scrollContainer->addChild(node);
-    child->SetParent(this);
+    if (!scrollContainer || !AdoptChild(child)) return;
+    scrollContainer->addChild(child->GetNode());
 }
 
 void qn_CGUIScrollWindow::Lock() {

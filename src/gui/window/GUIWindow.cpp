@@ -98,19 +98,24 @@ bool qn_CGUIWindow::IsSelfOrAncestor(const qn_CGUIWindow* w) const {
     return false;
 }
 
-void qn_CGUIWindow::AddChild(qn_CGUIWindow* child) {
-    if (!layerNode || !child || !child->layerNode) return;
+bool qn_CGUIWindow::AdoptChild(qn_CGUIWindow* child) {
+    if (!child || !child->layerNode) return false;
     // A window is a child of one window at a time, and never of itself or
     // of its own descendant.
-    if (IsSelfOrAncestor(child)) return;
+    if (IsSelfOrAncestor(child)) return false;
     if (qn_CGUIWindow* previous = child->parentGUI) {
         auto& list = previous->childList;
         list.erase(std::remove(list.begin(), list.end(), child), list.end());
     }
     childList.push_back(child);
     if (child->layerNode->getParent()) child->layerNode->removeFromParent(false);
+    child->parentGUI = this;
+    return true;
+}
+
+void qn_CGUIWindow::AddChild(qn_CGUIWindow* child) {
+    if (!layerNode || !AdoptChild(child)) return;
     layerNode->addChild(child->layerNode.get());
-    child->SetParent(this);
 }
 
 void qn_CGUIWindow::RemoveChild(qn_CGUIWindow* child) {

@@ -222,6 +222,11 @@ class qn_CGUIWindow : public qn_CTransform {
         if (node) node->removeFromParent(true);
         node = nullptr;
     }
+    // Takes `child` from its previous parent into `childList`, its node
+    // detached and ready to be added wherever this window keeps its
+    // children; false, with nothing changed, for no child, a child without
+    // nodes, or this window or one of its ancestors.
+    bool AdoptChild(qn_CGUIWindow* child);
 
     uint32_t guiID = 0;
     int guiType = 0;
