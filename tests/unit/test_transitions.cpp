@@ -72,6 +72,29 @@ TEST_F(DirectorTransitions, BothScenesRunForTheDurationThenTheOldOneGoes) {
     EXPECT_EQ(d.sceneStackSize(), 1u);
 }
 
+// A transition asked for before the first frame, when nothing runs yet,
+// still plays: the new scene comes in from an empty picture with its own
+// updates alone, touches are off for its duration, and the scene it
+// replaced is cleaned up without ever being entered.
+TEST_F(DirectorTransitions, BeforeTheFirstFrameTheNewSceneComesInFromNothing) {
+    RefPtr<CountingScene> a = scheduledScene(), b = scheduledScene();
+    d.runWithScene(a.get());
+    d.replaceScene(b.get(), make<TransitionFade>(0.03f));
+    for (int frame = 1; frame <= 3; ++frame) {
+        d.mainLoop(0.01f);
+        ASSERT_NE(d.runningTransition(), nullptr) << "frame " << frame;
+        EXPECT_EQ(d.outgoingScene(), nullptr) << "frame " << frame;
+        EXPECT_FALSE(d.touchDispatcher().isEnabled()) << "frame " << frame;
+        EXPECT_EQ(b->updates, frame) << "frame " << frame;
+    }
+    d.mainLoop(0.01f);
+    EXPECT_EQ(d.runningTransition(), nullptr);
+    EXPECT_TRUE(d.touchDispatcher().isEnabled());
+    EXPECT_EQ(a->enters + a->updates, 0);
+    EXPECT_EQ(a->cleanups, 1);
+    EXPECT_EQ(d.getRunningScene(), b.get());
+}
+
 // The transition's time is the scheduler's, scaled by the time scale, and it
 // runs on while the director is paused (which stops the scenes' updates), so
 // a paused game gets its touches back; a duration of zero or less, or not a

@@ -96,9 +96,13 @@ void Director::setNextScene() {
                    departed.end());
     // A transition runs when the scene it was asked for is the one on top
     // and the running scene is leaving: that one stays running beside it.
+    // At the very first switch nothing runs yet, and the new scene comes in
+    // from an empty picture; the scene it replaced was never shown.
     const auto oldLeaving = std::find(departed.begin(), departed.end(), old);
-    if (transition && next && next == transitionScene && old && old != next && oldLeaving != departed.end()) {
-        departed.erase(oldLeaving);
+    const bool fromNothing = !old;
+    if (transition && next && next == transitionScene &&
+        (fromNothing || (old != next && oldLeaving != departed.end()))) {
+        if (!fromNothing) departed.erase(oldLeaving);
         transition_ = std::move(transition);
         outgoing_ = old;
         touches_.setEnabled(false);

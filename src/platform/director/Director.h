@@ -17,7 +17,9 @@
 // duration is still drawn by it, and at the start of the next frame the old
 // scene is exited and cleaned up and touch dispatch comes back. The
 // transition's time is scaled like the scheduler's, and it runs on while the
-// director is paused, since touches come back only when it ends. Any scene
+// director is paused, since touches come back only when it ends. A
+// transition asked for before the first frame (nothing is running yet) starts
+// from an empty picture, with the new scene's updates alone. Any scene
 // change settled while a transition runs ends it first, the same way. A
 // transition asked for is dropped (the switch is direct) when the changes of
 // the frame leave another scene on top than the one it was asked for.
