@@ -137,6 +137,32 @@ TEST_F(DirectorTransitions, TimeIsScaledRunsWhilePausedAndBadDurationsEndAtOnce)
     }
 }
 
+// Within one frame the transition takes the frame time the scenes' updates
+// got: a time scale changed by an update applies from the next frame on.
+TEST_F(DirectorTransitions, AScaleChangedDuringAFrameCountsFromTheNext) {
+    RefPtr<CountingScene> a = scheduledScene();
+    RefPtr<Scene> b = make<Scene>();
+    bool changed = false;
+    d.scheduler().schedule("halve", nullptr, [&](float) {
+        if (d.runningTransition() && !changed) {
+            d.scheduler().setTimeScale(0.5f);
+            changed = true;
+        }
+    });
+    d.runWithScene(a.get());
+    d.mainLoop(0.01f);
+    d.replaceScene(b.get(), make<TransitionFade>(0.1f));
+    int shown = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        d.mainLoop(0.01f);
+        if (!d.runningTransition()) break;
+        ++shown;
+    }
+    d.scheduler().unschedule("halve", nullptr);
+    // 10 ms in the frame that halved the scale, then 5 ms a frame.
+    EXPECT_EQ(shown, 19);
+}
+
 // A scene change settled while a transition runs ends it first; a transition
 // asked for is dropped when the frame's changes leave another scene on top.
 TEST_F(DirectorTransitions, SceneChangesEndOrDropTheTransition) {

@@ -133,13 +133,16 @@ void Director::mainLoop(float dt) {
     if (ended_) return;
     queue_.drain();
     if (!animating_ || ended_) return;
+    // The frame time of this frame, for the updates and the transition
+    // alike, even when an update changes the time scale.
+    const float scaled = dt * scheduler_.getTimeScale();
     if (!paused_) scheduler_.update(dt);
     // A transition runs on while the director is paused: touches stay off
     // until it ends, and a game paused in the middle of one could otherwise
     // never be tapped back to life. Held: an update may have ended it (a
     // scene change settles only at the next frame, but a reset does not
     // wait).
-    if (RefPtr<Transition> t = transition_) t->step(dt * scheduler_.getTimeScale());
+    if (RefPtr<Transition> t = transition_) t->step(scaled);
     drawScene();
 }
 
