@@ -2,6 +2,7 @@
 // and touch dispatch, driven without a window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,19 @@ TEST_F(DirectorTest, SchedulerRunsUpdatesInScheduledOrderScaledAndOnlyWhileRunni
     a->removeFromParent();  // with clean-up: its update is gone for good
     d.mainLoop(0.016f);
     EXPECT_EQ(log, (std::vector<std::string>{"b:16", "a:16", "b:8", "a:8", "b:16"}));
+}
+
+// A time scale that is not a number stops time, as a scale of 0 does,
+// instead of handing every update a broken frame time.
+TEST_F(DirectorTest, ATimeScaleThatIsNotANumberGivesFramesOfZero) {
+    Director& d = Director::instance();
+    float seen = -1;
+    d.scheduler().schedule("probe", nullptr, [&](float dt) { seen = dt; });
+    d.scheduler().setTimeScale(std::nanf(""));
+    d.mainLoop(0.016f);
+    d.scheduler().setTimeScale(1.0f);
+    d.scheduler().unschedule("probe", nullptr);
+    EXPECT_EQ(seen, 0.0f);
 }
 
 TEST_F(DirectorTest, SceneChangesTakeEffectAtTheStartOfTheNextFrame) {

@@ -1,6 +1,7 @@
 #include "platform/director/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -118,6 +119,8 @@ void Scheduler::dropMarked(std::vector<std::unique_ptr<Entry>>& list,
 void Scheduler::update(float dt) {
     if (updating_) return;
     dt *= timeScale_;
+    // A scale that is not a number stops time rather than breaking it.
+    if (std::isnan(dt)) dt = 0;
     updating_ = true;
     // Index loop: callbacks may schedule (into added_) or unschedule (mark);
     // entries_ keeps its size and order until the walk is over.

@@ -1,7 +1,7 @@
 // Per-frame updates.
 //
 // Entries run in the order they were scheduled, each with the frame's delta
-// multiplied by the time scale. An entry bound to a node runs only while the
+// multiplied by the time scale (0 when that is not a number). An entry bound to a node runs only while the
 // node is running; the scheduler holds a reference to that node until the
 // entry is dropped. Entries added during an update start from the next one.
 // Removed entries never run again, also when they are removed during an
