@@ -42,6 +42,8 @@ void TextureCache::removeTextureForKey(const std::string& name) {
 }
 
 void TextureCache::removeAllTextures() {
+    purgedCount_ += count();
+    purgedBytes_ += byteSize();
     textures_.clear();
 }
 
@@ -56,10 +58,11 @@ void TextureCache::purge() {
     // nothing else shows them.
     SpriteFrameCache& frames = SpriteFrameCache::instance();
     frames.removeUnusedSpriteFrames();
-    const size_t n = count();
-    const size_t kib = (byteSize() + 1023) / 1024;
     removeAllTextures();
-    log("texture cache: %zu textures, %zu KiB purged; %zu sprite frames in use kept", n, kib, frames.count());
+    log("texture cache: %zu textures, %zu KiB purged; %zu sprite frames in use kept", purgedCount_,
+        (purgedBytes_ + 1023) / 1024, frames.count());
+    purgedCount_ = 0;
+    purgedBytes_ = 0;
 }
 
 }  // namespace platform

@@ -26,18 +26,23 @@ class TextureCache {
     // The cached texture of `name`, without loading; null if none.
     RefPtr<Texture> textureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name);
+    // Empties the cache; what it held counts towards the next purge's
+    // summary line.
     void removeAllTextures();
     size_t count() const { return textures_.size(); }
     // Bytes of pixel data the cached textures hold.
     size_t byteSize() const;
 
     // What a cache purge does: the unused sprite frames and every cached
-    // texture go, and one summary line is written.
+    // texture go, and one summary line counts what went since the last
+    // purge (also by removeAllTextures).
     void purge();
 
   private:
     TextureCache();
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
+    size_t purgedCount_ = 0;
+    size_t purgedBytes_ = 0;
 };
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 -- A cache purge empties the platform's texture cache and its armature
 -- descriptions, but what is on screen keeps its textures and armatures: the
 -- render image, the sprite and the walking blob made before it still show
--- (the golden), and a blob made after it loads its description again.
+-- (the golden), and a blob made after it loads its description again. The
+-- summary line counts the blob's image, the one texture the cache held.
 frame = 0
 
 function InitEngine()
