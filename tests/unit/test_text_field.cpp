@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clip/ClippingNode.h"
 #include "platform/director/Director.h"
 #include "platform/input/TextInput.h"
 #include "platform/input/TouchDispatcher.h"
@@ -189,6 +190,21 @@ TEST_F(TextFieldFocusTest, ATouchOnTheFieldTakesTheFocusAndNobodyElseSeesIt) {
     Tap(50, 50);
     EXPECT_FALSE(field->hasFocus());
     EXPECT_EQ(seen, (std::vector<std::string>{"began 50", "ended 50"}));
+}
+
+TEST_F(TextFieldFocusTest, APartClippedAwayTakesNoTouch) {
+    // A clipping ancestor showing only x < 300 of the field (x 200..400), as
+    // a scroll view does with a row scrolled half out of view.
+    RefPtr<ClippingNode> clip = ClippingNode::create();
+    clip->setStencilRect(Rect(0, 0, 300, 640));
+    scene->addChild(clip.get());
+    field->removeFromParent(false);
+    clip->addChild(field.get());
+    Tap(350, 200);
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 350", "ended 350"}));
+    Tap(250, 200);
+    EXPECT_TRUE(field->hasFocus());
 }
 
 TEST_F(TextFieldFocusTest, TypedTextGoesToTheFocusedFieldOnly) {

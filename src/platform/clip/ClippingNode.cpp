@@ -84,6 +84,15 @@ bool readBox(SDL_Renderer* sdl, const PixelBox& box, std::vector<Uint32>& pixels
 
 }  // namespace
 
+bool ClippingNode::clipsOut(Vec2 worldPoint) const {
+    if (!hasStencil_) return false;
+    const Vec2 p = convertToNodeSpace(worldPoint);
+    if (!stencilImage_) return !stencil_.contains(p);
+    const Vec2 q = stencilImage_->nodeToParentTransform().inverse().apply(p);
+    const Size content = stencilImage_->getContentSize();
+    return !Rect(0, 0, content.width, content.height).contains(q);
+}
+
 void ClippingNode::visit(Renderer& renderer, const RenderState& parent) {
     if (!isVisible()) return;
     if (!hasStencil_) {

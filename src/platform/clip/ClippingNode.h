@@ -47,6 +47,10 @@ class ClippingNode : public Node {
     }
     bool hasStencil() const { return hasStencil_; }
     const Rect& stencilRect() const { return stencil_; }
+    // Whether a point in world space falls where the stencil lets no child
+    // show: outside the rectangle, or outside the image stencil's upright
+    // box. Touches there should not reach the children either.
+    bool clipsOut(Vec2 worldPoint) const;
 
     void visit(Renderer& renderer, const RenderState& parent) override;
 

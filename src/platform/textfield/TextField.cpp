@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/clip/ClippingNode.h"
+
 namespace platform {
 namespace {
 
@@ -251,8 +253,13 @@ void TextField::placeCaret() {
 }
 
 bool TextField::hits(Vec2 worldPoint) const {
-    for (const Node* n = this; n; n = n->getParent())
+    // Hidden, or clipped away by a clipping ancestor (a scroll view's
+    // edges), the field takes no touch there.
+    for (const Node* n = this; n; n = n->getParent()) {
         if (!n->isVisible()) return false;
+        if (const auto* clip = dynamic_cast<const ClippingNode*>(n); clip && clip->clipsOut(worldPoint))
+            return false;
+    }
     // Scaled to nothing on some axis, the box covers no area and is hit by
     // no point (the transform has no inverse to map the point back).
     const Affine& m = nodeToWorldTransform();
