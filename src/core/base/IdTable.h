@@ -18,7 +18,12 @@
 // erased during a walk is not visited afterwards and its object lives until
 // the outermost walk ends (so the object whose callback is running stays
 // valid); entries added during a walk with an ID above every ID in the table
-// (the normal case) are visited by the same walk.
+// (the normal case) are visited by the same walk. An ID that lands lower,
+// which only happens once a counter has wrapped around or been reset by a
+// clear, is visited by the same walk only if it takes the place of an entry
+// erased ahead of the walk; otherwise it joins the order when the walk ends.
+// Either way the walk never shifts under its own feet nor meets an entry
+// twice.
 #pragma once
 
 #include <algorithm>
@@ -69,6 +74,8 @@ class IdTable {
             auto pos = std::lower_bound(order_.begin(), order_.end(), id);
             if (*pos == id)
                 --stale_;
+            else if (walking_ > 0)
+                late_.push_back(id);
             else
                 order_.insert(pos, id);
         }
@@ -94,11 +101,16 @@ class IdTable {
     // Erases every object; the counter goes back to 0 if the policy says so.
     void Clear() {
         if (walking_ > 0) {
+            // The walk's index into the order must stay put: every place
+            // becomes stale instead, dropped when the walk ends.
             for (auto& [id, object] : objects_) doomed_.push_back(std::move(object));
+            stale_ = order_.size();
+            late_.clear();
+        } else {
+            order_.clear();
+            stale_ = 0;
         }
         objects_.clear();
-        order_.clear();
-        stale_ = 0;
         if constexpr (Policy::kResetOnClear) counter_ = 0;
     }
 
@@ -114,6 +126,7 @@ class IdTable {
             ~Done() {
                 if (--t.walking_ == 0) {
                     t.doomed_.clear();
+                    t.PlaceLate();
                     if (t.stale_ > t.order_.size() / 2) t.Compact();
                 }
             }
@@ -128,6 +141,21 @@ class IdTable {
     }
 
   private:
+    // Puts the IDs that were added below the top during a walk into their
+    // places in the order.
+    void PlaceLate() {
+        std::vector<uint32_t> late;
+        late.swap(late_);
+        for (uint32_t id : late) {
+            if (objects_.count(id) == 0) continue;
+            auto pos = std::lower_bound(order_.begin(), order_.end(), id);
+            if (pos != order_.end() && *pos == id)
+                --stale_;
+            else
+                order_.insert(pos, id);
+        }
+    }
+
     // Drops the IDs of erased objects from the walk order. Never during a
     // walk, whose index into the order must stay put.
     void Compact() {
@@ -144,6 +172,7 @@ class IdTable {
     size_t stale_ = 0;             // erased IDs still in order_
     int walking_ = 0;
     std::vector<std::unique_ptr<T>> doomed_;  // erased during a walk
+    std::vector<uint32_t> late_;              // added below the top during a walk
 };
 
 }  // namespace QNID
