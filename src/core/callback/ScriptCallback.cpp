@@ -6,35 +6,9 @@ namespace {
 IScriptHost* g_host = nullptr;
 
 constexpr const char* kNames[kCallbackCount] = {
-    "InitEngine",
-    "UpdateEngine",
-    "OnTouchBegan",
-    "OnTouchMoved",
-    "OnTouchEnded",
-    "OnTimer",
-    "FromNative",
-    "OnCompletedUnityAds",
-    "OnBackButtonEvent",
-    "OnPause",
-    "OnResume",
-    "OnHttpRequestCompleted",
-    "OnFinishActorAnimation",
-    "OnFinishEffect",
-    "OnFinishGUIAnimation",
-    "OnFrameEventActorAnimation",
-    "OnFrameEventEffect",
-    "OnFrameEventGUIAnimation",
-    "OnCollisionBegin",
-    "OnCollisionEnd",
-    "OnTouchBeganGUI",
-    "OnTouchMovedGUI",
-    "OnTouchEndedGUI",
-    "OnButtonDown",
-    "OnButtonUp",
-    "OnCheckButton",
-    "OnFinishTextboxTyping",
-    "OnScrollViewDidScroll",
-    "OnFinishScrollPageView",
+#define QN_CALLBACK_NAME(name, args, when) #name,
+    QN_SCRIPT_CALLBACKS(QN_CALLBACK_NAME)
+#undef QN_CALLBACK_NAME
 };
 
 }  // namespace

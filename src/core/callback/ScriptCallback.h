@@ -16,38 +16,55 @@
 namespace QNCALLBACK {
 
 // Every global function the runtime calls in the script, in the order of
-// the callback index. NameOf gives the script name.
+// the callback index: its name, its arguments as the script receives them
+// (name and type, for the reference and editor definitions) and when it is
+// called. The enum and the name table are both made from this one list.
+#define QN_SCRIPT_CALLBACKS(X)                                                                               \
+    X(InitEngine, "", "once at every start and restart of the engine, after the script API is registered")   \
+    X(UpdateEngine, "ms integer",                                                                            \
+      "every frame that is not paused, after the managers, timers and HTTP completions, with the elapsed "   \
+      "whole milliseconds")                                                                                  \
+    X(OnTouchBegan, "x number, y number", "for every touch point that goes down, before the GUI sees it")    \
+    X(OnTouchMoved, "x number, y number", "for every touch point that moves, before the GUI sees it")        \
+    X(OnTouchEnded, "x number, y number", "for every touch point that goes up, before the GUI sees it")      \
+    X(OnTimer, "timerId integer", "when a timer's interval has elapsed")                                     \
+    X(FromNative, "message string", "when the host application sends a message")                             \
+    X(OnCompletedUnityAds, "", "when the host application reports a completed advertisement")                \
+    X(OnBackButtonEvent, "", "when the host application reports the back button")                            \
+    X(OnPause, "", "when the host application reports that it is pausing")                                   \
+    X(OnResume, "", "when the host application reports that it is resuming")                                 \
+    X(OnHttpRequestCompleted, "tag string, body string",                                                     \
+      "during the frame's update, for each request that succeeded since the last frame")                     \
+    X(OnFinishActorAnimation, "actorId integer, action string", "when an actor's animation reaches its end") \
+    X(OnFinishEffect, "effectId integer",                                                                    \
+      "when an effect's animation reaches its end (the effect is stopped first)")                            \
+    X(OnFinishGUIAnimation, "guiId integer, action string", "when a GUI window's animation reaches its end") \
+    X(OnFrameEventActorAnimation, "actorId integer, event string",                                           \
+      "when an actor's animation passes a frame event")                                                      \
+    X(OnFrameEventEffect, "effectId integer, event string",                                                  \
+      "when an effect's animation passes a frame event")                                                     \
+    X(OnFrameEventGUIAnimation, "guiId integer, event string",                                               \
+      "when a GUI window's animation passes a frame event")                                                  \
+    X(OnCollisionBegin, "colliderId integer, otherId integer",                                               \
+      "during the collision update, when two colliders start touching")                                      \
+    X(OnCollisionEnd, "colliderId integer, otherId integer",                                                 \
+      "during the collision update, when two colliders stop touching")                                       \
+    X(OnTouchBeganGUI, "guiId integer", "when a window that is not locked receives a touch down")            \
+    X(OnTouchMovedGUI, "guiId integer", "when such a window receives a touch move")                          \
+    X(OnTouchEndedGUI, "guiId integer", "when such a window receives a touch up")                            \
+    X(OnButtonDown, "guiId integer", "when a button is first pressed")                                       \
+    X(OnButtonUp, "guiId integer", "when a pressed button is released")                                      \
+    X(OnCheckButton, "guiId integer", "when a touch up toggles a check button")                              \
+    X(OnFinishTextboxTyping, "guiId integer", "when a typing text box has shown all its text")               \
+    X(OnScrollViewDidScroll, "guiId integer, offset number", "whenever a scroll window's content moves")     \
+    X(OnFinishScrollPageView, "guiId integer, page integer",                                                 \
+      "when a page turn ends on another page (pages counted from 1)")
+
 enum ECallback : uint8_t {
-    InitEngine,
-    UpdateEngine,
-    OnTouchBegan,
-    OnTouchMoved,
-    OnTouchEnded,
-    OnTimer,
-    FromNative,
-    OnCompletedUnityAds,
-    OnBackButtonEvent,
-    OnPause,
-    OnResume,
-    OnHttpRequestCompleted,
-    OnFinishActorAnimation,
-    OnFinishEffect,
-    OnFinishGUIAnimation,
-    OnFrameEventActorAnimation,
-    OnFrameEventEffect,
-    OnFrameEventGUIAnimation,
-    OnCollisionBegin,
-    OnCollisionEnd,
-    OnTouchBeganGUI,
-    OnTouchMovedGUI,
-    OnTouchEndedGUI,
-    OnButtonDown,
-    OnButtonUp,
-    OnCheckButton,
-    OnFinishTextboxTyping,
-    OnScrollViewDidScroll,
-    OnFinishScrollPageView,
-    kCallbackCount
+#define QN_CALLBACK_ENUM(name, args, when) name,
+    QN_SCRIPT_CALLBACKS(QN_CALLBACK_ENUM)
+#undef QN_CALLBACK_ENUM
+        kCallbackCount
 };
 
 const char* NameOf(ECallback callback);
