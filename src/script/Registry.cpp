@@ -6,40 +6,9 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
     static const std::vector<LuaGlueEntry> list = [] {
         std::vector<LuaGlueEntry> all;
         for (LuaGlueRun run : {
-                 LuaGlue_RunSystem(),
-                 LuaGlue_RunScriptFiles(),
-                 LuaGlue_RunTimers(),
-                 LuaGlue_RunRandom(),
-                 LuaGlue_RunVectorMath(),
-                 LuaGlue_RunTextures(),
-                 LuaGlue_RunScenes(),
-                 LuaGlue_RunRenderImages(),
-                 LuaGlue_RunActors(),
-                 LuaGlue_RunColliders(),
-                 LuaGlue_RunGUIWindows(),
-                 LuaGlue_RunImageNumbers(),
-                 LuaGlue_RunGUIAnimations(),
-                 LuaGlue_RunButtons(),
-                 LuaGlue_RunScrollWindows(),
-                 LuaGlue_RunProgressbars(),
-                 LuaGlue_RunTextBoxes(),
-                 LuaGlue_RunRadioGroups(),
-                 LuaGlue_RunClippingWindows(),
-                 LuaGlue_RunPageViews(),
-                 LuaGlue_RunRadialProgress(),
-                 LuaGlue_RunGUIActions(),
-                 LuaGlue_RunEffects(),
-                 LuaGlue_RunParticles(),
-                 LuaGlue_RunDiagrams(),
-                 LuaGlue_RunPixelMaps(),
-                 LuaGlue_RunSound(),
-                 LuaGlue_RunStringTable(),
-                 LuaGlue_RunDataSheets(),
-                 LuaGlue_RunUserData(),
-                 LuaGlue_RunHttp(),
-                 LuaGlue_RunNumberEncoding(),
-                 LuaGlue_RunEngineControl(),
-                 LuaGlue_RunNativeBridge(),
+#define QN_GATHER_RUN(name, family) LuaGlue_Run##name(),
+                 QN_REGISTRY_RUNS(QN_GATHER_RUN)
+#undef QN_GATHER_RUN
              })
             all.insert(all.end(), run.begin(), run.end());
         return all;

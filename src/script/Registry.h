@@ -13,42 +13,48 @@
 
 using LuaGlueRun = std::span<const LuaGlueEntry>;
 
-// The runs, in registration order. A family adds its declaration here and its
-// place in LuaGlue_RegistrationList when it lands.
-LuaGlueRun LuaGlue_RunSystem();          //  1 system: OS type, screen size, log
-LuaGlueRun LuaGlue_RunScriptFiles();     //  2 script files
-LuaGlueRun LuaGlue_RunTimers();          //  3 time and timers
-LuaGlueRun LuaGlue_RunRandom();          //  4 random numbers
-LuaGlueRun LuaGlue_RunVectorMath();      //  5 vector and geometry math
-LuaGlueRun LuaGlue_RunTextures();        //  6 image packs and textures
-LuaGlueRun LuaGlue_RunScenes();          //  7 scenes
-LuaGlueRun LuaGlue_RunRenderImages();    //  8 render images
-LuaGlueRun LuaGlue_RunActors();          //  9 actors
-LuaGlueRun LuaGlue_RunColliders();       // 10 colliders
-LuaGlueRun LuaGlue_RunGUIWindows();      // 11 GUI windows
-LuaGlueRun LuaGlue_RunImageNumbers();    // 12 image numbers
-LuaGlueRun LuaGlue_RunGUIAnimations();   // 13 GUI animations
-LuaGlueRun LuaGlue_RunButtons();         // 14 buttons and check buttons
-LuaGlueRun LuaGlue_RunScrollWindows();   // 15 scroll windows
-LuaGlueRun LuaGlue_RunProgressbars();    // 16 progress bars
-LuaGlueRun LuaGlue_RunTextBoxes();       // 17 text boxes
-LuaGlueRun LuaGlue_RunRadioGroups();     // 18 radio groups
-LuaGlueRun LuaGlue_RunClippingWindows(); // 19 clipping windows
-LuaGlueRun LuaGlue_RunPageViews();       // 20 page views
-LuaGlueRun LuaGlue_RunRadialProgress();  // 21 radial progress
-LuaGlueRun LuaGlue_RunGUIActions();      // 22 GUI actions
-LuaGlueRun LuaGlue_RunEffects();         // 23 effects
-LuaGlueRun LuaGlue_RunParticles();       // 24 particles
-LuaGlueRun LuaGlue_RunDiagrams();        // 25 diagrams
-LuaGlueRun LuaGlue_RunPixelMaps();       // 26 pixel maps
-LuaGlueRun LuaGlue_RunSound();           // 27 sound
-LuaGlueRun LuaGlue_RunStringTable();     // 28 string table
-LuaGlueRun LuaGlue_RunDataSheets();      // 29 data sheets
-LuaGlueRun LuaGlue_RunUserData();        // 30 user data
-LuaGlueRun LuaGlue_RunHttp();            // 31 HTTP requests
-LuaGlueRun LuaGlue_RunNumberEncoding();  // 32 number encoding
-LuaGlueRun LuaGlue_RunEngineControl();   // 33 engine control
-LuaGlueRun LuaGlue_RunNativeBridge();    // 34 native bridge
+// The runs, in registration order: the family's run function (LuaGlue_Run<Name>,
+// defined beside its wrappers) and what the family is. A family adds its line
+// here when it lands; the declarations and the gathered list are made from it.
+#define QN_REGISTRY_RUNS(X)                        \
+    X(System, "system: OS type, screen size, log") \
+    X(ScriptFiles, "script files")                 \
+    X(Timers, "time and timers")                   \
+    X(Random, "random numbers")                    \
+    X(VectorMath, "vector and geometry math")      \
+    X(Textures, "image packs and textures")        \
+    X(Scenes, "scenes")                            \
+    X(RenderImages, "render images")               \
+    X(Actors, "actors")                            \
+    X(Colliders, "colliders")                      \
+    X(GUIWindows, "GUI windows")                   \
+    X(ImageNumbers, "image numbers")               \
+    X(GUIAnimations, "GUI animations")             \
+    X(Buttons, "buttons and check buttons")        \
+    X(ScrollWindows, "scroll windows")             \
+    X(Progressbars, "progress bars")               \
+    X(TextBoxes, "text boxes")                     \
+    X(RadioGroups, "radio groups")                 \
+    X(ClippingWindows, "clipping windows")         \
+    X(PageViews, "page views")                     \
+    X(RadialProgress, "radial progress")           \
+    X(GUIActions, "GUI actions")                   \
+    X(Effects, "effects")                          \
+    X(Particles, "particles")                      \
+    X(Diagrams, "diagrams")                        \
+    X(PixelMaps, "pixel maps")                     \
+    X(Sound, "sound")                              \
+    X(StringTable, "string table")                 \
+    X(DataSheets, "data sheets")                   \
+    X(UserData, "user data")                       \
+    X(Http, "HTTP requests")                       \
+    X(NumberEncoding, "number encoding")           \
+    X(EngineControl, "engine control")             \
+    X(NativeBridge, "native bridge")
+
+#define QN_DECLARE_RUN(name, family) LuaGlueRun LuaGlue_Run##name();
+QN_REGISTRY_RUNS(QN_DECLARE_RUN)
+#undef QN_DECLARE_RUN
 
 // Every entry in registration order.
 const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList();
