@@ -40,6 +40,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/base/Saturate.h"
+
 namespace qnbind {
 
 // ---- script value -> native argument -------------------------------------
@@ -51,16 +53,11 @@ inline double toNumber(lua_State* L, int idx) {
 }
 
 inline int toInt(double n) {
-    if (std::isnan(n)) return 0;
-    if (n >= 2147483647.0) return INT_MAX;
-    if (n <= -2147483648.0) return INT_MIN;
-    return static_cast<int>(n);  // truncates toward zero
+    return QNNUM::SaturateToInt(n);
 }
 
 inline unsigned int toUnsigned(double n) {
-    if (std::isnan(n) || n <= 0.0) return 0;
-    if (n >= 4294967295.0) return 4294967295u;
-    return static_cast<unsigned int>(n);
+    return QNNUM::SaturateToUnsigned(n);
 }
 
 inline bool checkBool(lua_State* L, int idx) {

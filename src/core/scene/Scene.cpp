@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/base/Saturate.h"
 #include "core/engine/EngineCore.h"
 #include "core/scene/InputManager.h"
 #include "gui/manager/GUIManager.h"
@@ -46,11 +47,7 @@ void qn_CScene::update(float delta) {
     // Whole milliseconds, the product taken in single precision and the
     // fraction dropped. Out-of-range values (a huge or broken delta) clamp.
     float ms = delta * 1000.0f;
-    int elapsed = std::isnan(ms)         ? 0
-                  : ms >= 2147483647.0f  ? INT_MAX
-                  : ms <= -2147483648.0f ? INT_MIN
-                                         : static_cast<int>(ms);
-    g_pEngineCore->Update(elapsed);
+    g_pEngineCore->Update(QNNUM::SaturateToInt(ms));
 }
 
 // Every point goes to the script first, then to the GUI, point by point.

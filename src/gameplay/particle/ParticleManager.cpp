@@ -1,9 +1,10 @@
 #include "gameplay/particle/ParticleManager.h"
 
-#include <climits>
+#include <cmath>
 #include <memory>
 #include <utility>
 
+#include "core/base/Saturate.h"
 #include "core/scene/Scene.h"
 #include "core/system/OS.h"
 #include "gui/manager/GUIManager.h"
@@ -28,9 +29,8 @@ RefPtr<ParticleSystem> load(const std::string& fileName) {
 // the int range are held at its ends.
 int toMs(float seconds) {
     const float ms = seconds * 1000.0f;
-    if (!(ms < static_cast<float>(INT_MAX))) return ms > 0 ? INT_MAX : -1;
-    if (ms <= static_cast<float>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(ms);
+    if (std::isnan(ms)) return -1;
+    return QNNUM::SaturateToInt(ms);
 }
 
 uint32_t start(platform::Node* parent, RefPtr<ParticleSystem> system, const std::string& fileName) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/Saturate.h"
 #include "gui/window/GUIWindow.h"
 #include "world/texture/TextureManager.h"
 
@@ -14,13 +15,6 @@ float pixelWidth(const platform::Sprite& s) {
 }
 float pixelHeight(const platform::Sprite& s) {
     return s.getTexture() ? static_cast<float>(s.getTexture()->pixelsHigh()) : 0.0f;
-}
-// Toward zero, held inside the int range (NaN gives 0).
-int truncate(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
 }
 }  // namespace
 
@@ -73,26 +67,26 @@ void qn_CImageNumber::SetNumber(unsigned int n) {
     int total = 0;
     for (size_t i = 0; i < digitSpriteList.size(); ++i) {
         const float w = pixelWidth(*digitSpriteList[i]);
-        total = truncate(static_cast<double>(total) + w + numberSpace);
+        total = QNNUM::SaturateToInt(static_cast<double>(total) + w + numberSpace);
         if (i == 0) firstDigitWidth = w;
     }
     if (digitSpriteList.size() >= 2) lastDigitWidth = pixelWidth(*digitSpriteList.back());
-    numberWidth = truncate(static_cast<double>(total) - numberSpace);
+    numberWidth = QNNUM::SaturateToInt(static_cast<double>(total) - numberSpace);
     if (digitSpriteList.empty()) numberWidth = 0;
 
     float tallest = 0;
     for (const auto& sprite : digitSpriteList) tallest = std::max(tallest, pixelHeight(*sprite));
-    numberHeight = truncate(tallest);
+    numberHeight = QNNUM::SaturateToInt(tallest);
 
     RefreshImageNumber();
 }
 
 int qn_CImageNumber::GetNumberWidth() const {
-    return truncate(static_cast<double>(numberWidth) * scaleX);
+    return QNNUM::SaturateToInt(static_cast<double>(numberWidth) * scaleX);
 }
 
 int qn_CImageNumber::GetNumberHeight() const {
-    return truncate(static_cast<double>(numberHeight) * scaleY);
+    return QNNUM::SaturateToInt(static_cast<double>(numberHeight) * scaleY);
 }
 
 void qn_CImageNumber::RefreshImageNumber() {

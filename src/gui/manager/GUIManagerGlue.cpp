@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/Saturate.h"
 #include "core/system/OS.h"
 #include "gui/manager/GUIManager.h"
 #include "script/GlueSupport.h"
@@ -13,13 +14,6 @@
 
 namespace {
 using Windows = LuaGlueById<QNGUIMANAGER::GetGUI>;
-// Toward zero, clamped to the int range (NaN gives 0).
-int truncate(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0f) return 2147483647;
-    if (v <= -2147483648.0f) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
 // Texts handed back stay valid until the next call of the same function.
 std::string g_guiName;
 std::string g_animationName;
@@ -132,11 +126,11 @@ void LuaGlue_SetGUITextVerticalAlign(unsigned int id, int align) {
 }
 void LuaGlue_SetGUITextShadow(unsigned int id, float dx, float dy, unsigned char r, unsigned char g,
                               unsigned char b) {
-    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextShadow(r, g, b, truncate(dx), truncate(dy)); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextShadow(r, g, b, QNNUM::SaturateToInt(dx), QNNUM::SaturateToInt(dy)); });
 }
 void LuaGlue_SetGUITextOutline(unsigned int id, unsigned char r, unsigned char g, unsigned char b,
                                float width) {
-    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextOutline(r, g, b, truncate(width)); });
+    Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextOutline(r, g, b, QNNUM::SaturateToInt(width)); });
 }
 void LuaGlue_SetGUITextSpace(unsigned int id, float space) {
     Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextSpace(space); });
