@@ -7,8 +7,6 @@
 #include "script/Registry.h"
 
 namespace {
-using Particles = LuaGlueById<QNPARTICLESYSTEM::GetParticle>;
-using platform::ParticleSystem;
 
 float toScreenX(float x) {
     return g_isAutoConvertParticlePositionResolution ? QNUTIL::DesignXToScreenX(x) : x;
@@ -31,133 +29,94 @@ void LuaGlue_StopAllParticle() {
     QNPARTICLESYSTEM::StopAllParticle();
 }
 void LuaGlue_SetParticlePosition(unsigned int id, float x, float y) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setPositionX(toScreenX(x));
-        s.setPositionY(toScreenY(y));
-    });
+    QNPARTICLESYSTEM::SetParticlePosition(id, toScreenX(x), toScreenY(y));
 }
 void LuaGlue_SetParticlePositionX(unsigned int id, float x) {
-    Particles::With(id, [&](ParticleSystem& s) { s.setPositionX(toScreenX(x)); });
+    QNPARTICLESYSTEM::SetParticlePositionX(id, toScreenX(x));
 }
 void LuaGlue_SetParticlePositionY(unsigned int id, float y) {
-    Particles::With(id, [&](ParticleSystem& s) { s.setPositionY(toScreenY(y)); });
+    QNPARTICLESYSTEM::SetParticlePositionY(id, toScreenY(y));
 }
 void LuaGlue_SetParticleScale(unsigned int id, float scale) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setScaleX(scale);
-        s.setScaleY(scale);
-    });
+    QNPARTICLESYSTEM::SetParticleScale(id, scale);
 }
 void LuaGlue_SetParticleScaleX(unsigned int id, float scale) {
-    Particles::With(id, [&](ParticleSystem& s) { s.setScaleX(scale); });
+    QNPARTICLESYSTEM::SetParticleScaleX(id, scale);
 }
 void LuaGlue_SetParticleScaleY(unsigned int id, float scale) {
-    Particles::With(id, [&](ParticleSystem& s) { s.setScaleY(scale); });
+    QNPARTICLESYSTEM::SetParticleScaleY(id, scale);
 }
 void LuaGlue_SetParticleRotation(unsigned int id, float degrees) {
-    Particles::With(id, [&](ParticleSystem& s) { s.setRotation(degrees); });
+    QNPARTICLESYSTEM::SetParticleRotation(id, degrees);
 }
 void LuaGlue_SetParticleZOrder(unsigned int id, int z) {
-    Particles::With(id, [&](ParticleSystem& s) { s.setLocalZOrder(z); });
+    QNPARTICLESYSTEM::SetParticleZOrder(id, z);
 }
 void LuaGlue_ShowParticle(unsigned int id) {
-    Particles::With(id, [](ParticleSystem& s) { s.setVisible(true); });
+    QNPARTICLESYSTEM::ShowParticle(id);
 }
 void LuaGlue_HideParticle(unsigned int id) {
-    Particles::With(id, [](ParticleSystem& s) { s.setVisible(false); });
+    QNPARTICLESYSTEM::HideParticle(id);
 }
 void LuaGlue_SetParticleGravity(unsigned int id, float x, float y) {
-    Particles::With(id, [&](ParticleSystem& s) { s.setGravity(platform::Vec2(x, y)); });
+    QNPARTICLESYSTEM::SetParticleGravity(id, x, y);
 }
 void LuaGlue_SetParticleSpeed(unsigned int id, float speed, float variance) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setSpeed(speed);
-        s.setSpeedVar(variance);
-    });
+    QNPARTICLESYSTEM::SetParticleSpeed(id, speed, variance);
 }
 void LuaGlue_SetParticleTangentialAccel(unsigned int id, float value, float variance) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setTangentialAccel(value);
-        s.setTangentialAccelVar(variance);
-    });
+    QNPARTICLESYSTEM::SetParticleTangentialAccel(id, value, variance);
 }
 void LuaGlue_SetParticleRadialAccel(unsigned int id, float value, float variance) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setRadialAccel(value);
-        s.setRadialAccelVar(variance);
-    });
+    QNPARTICLESYSTEM::SetParticleRadialAccel(id, value, variance);
 }
 void LuaGlue_SetParticleRotationIsDir(unsigned int id, bool on) {
-    Particles::With(id, [&](ParticleSystem& s) { s.setRotationIsDir(on); });
+    QNPARTICLESYSTEM::SetParticleRotationIsDir(id, on);
 }
 void LuaGlue_SetParticleStartRadius(unsigned int id, float value, float variance) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setStartRadius(value);
-        s.setStartRadiusVar(variance);
-    });
+    QNPARTICLESYSTEM::SetParticleStartRadius(id, value, variance);
 }
 void LuaGlue_SetParticleEndRadius(unsigned int id, float value, float variance) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setEndRadius(value);
-        s.setEndRadiusVar(variance);
-    });
+    QNPARTICLESYSTEM::SetParticleEndRadius(id, value, variance);
 }
 void LuaGlue_SetParticleRotatePerSecond(unsigned int id, float value, float variance) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setRotatePerSecond(value);
-        s.setRotatePerSecondVar(variance);
-    });
+    QNPARTICLESYSTEM::SetParticleRotatePerSecond(id, value, variance);
 }
 void LuaGlue_SetParticleBlendAdditive(unsigned int id) {
-    Particles::With(id, [](ParticleSystem& s) { s.setBlendAdditive(true); });
+    QNPARTICLESYSTEM::SetParticleBlendAdditive(id);
 }
 void LuaGlue_SetParticleBlendNormal(unsigned int id) {
-    Particles::With(id, [](ParticleSystem& s) { s.setBlendAdditive(false); });
+    QNPARTICLESYSTEM::SetParticleBlendNormal(id);
 }
 void LuaGlue_SetParticleModeGravity(unsigned int id) {
-    Particles::With(id, [](ParticleSystem& s) { s.setEmitterMode(ParticleSystem::Mode::Gravity); });
+    QNPARTICLESYSTEM::SetParticleModeGravity(id);
 }
 void LuaGlue_SetParticleModeRadius(unsigned int id) {
-    Particles::With(id, [](ParticleSystem& s) { s.setEmitterMode(ParticleSystem::Mode::Radius); });
+    QNPARTICLESYSTEM::SetParticleModeRadius(id);
 }
 void LuaGlue_SetParticleDuration(unsigned int id, float seconds) {
-    Particles::With(id, [&](ParticleSystem& s) { s.setDuration(seconds); });
+    QNPARTICLESYSTEM::SetParticleDuration(id, seconds);
 }
 void LuaGlue_SetParticleEmissionRate(unsigned int id, float perSecond) {
-    Particles::With(id, [&](ParticleSystem& s) { s.setEmissionRate(perSecond); });
+    QNPARTICLESYSTEM::SetParticleEmissionRate(id, perSecond);
 }
 void LuaGlue_SetParticleMaxParticles(unsigned int id, int count) {
-    Particles::With(id, [&](ParticleSystem& s) { s.setTotalParticles(count); });
+    QNPARTICLESYSTEM::SetParticleMaxParticles(id, count);
 }
 void LuaGlue_SetParticleSourcePosition(unsigned int id, float x, float y, float varX, float varY) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setSourcePosition(platform::Vec2(x, y));
-        s.setPosVar(platform::Vec2(varX, varY));
-    });
+    QNPARTICLESYSTEM::SetParticleSourcePosition(id, x, y, varX, varY);
 }
 void LuaGlue_SetParticleLife(unsigned int id, float seconds, float variance) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setLife(seconds);
-        s.setLifeVar(variance);
-    });
+    QNPARTICLESYSTEM::SetParticleLife(id, seconds, variance);
 }
 void LuaGlue_SetParticleAngle(unsigned int id, float degrees, float variance) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setAngle(degrees);
-        s.setAngleVar(variance);
-    });
+    QNPARTICLESYSTEM::SetParticleAngle(id, degrees, variance);
 }
 void LuaGlue_SetParticleStartSize(unsigned int id, float size, float variance) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setStartSize(size);
-        s.setStartSizeVar(variance);
-    });
+    QNPARTICLESYSTEM::SetParticleStartSize(id, size, variance);
 }
 void LuaGlue_SetParticleEndSize(unsigned int id, float size, float variance) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setEndSize(size);
-        s.setEndSizeVar(variance);
-    });
+    QNPARTICLESYSTEM::SetParticleEndSize(id, size, variance);
 }
 void LuaGlue_SetParticleStartColor(unsigned int id, unsigned int r, unsigned int g, unsigned int b,
                                    unsigned int varR, unsigned int varG, unsigned int varB) {
@@ -174,16 +133,10 @@ void LuaGlue_SetParticleEndAlpha(unsigned int id, unsigned int alpha, unsigned i
     QNPARTICLESYSTEM::SetParticleEndAlpha(id, alpha, variance);
 }
 void LuaGlue_SetParticleStartSpin(unsigned int id, float degrees, float variance) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setStartSpin(degrees);
-        s.setStartSpinVar(variance);
-    });
+    QNPARTICLESYSTEM::SetParticleStartSpin(id, degrees, variance);
 }
 void LuaGlue_SetParticleEndSpin(unsigned int id, float degrees, float variance) {
-    Particles::With(id, [&](ParticleSystem& s) {
-        s.setEndSpin(degrees);
-        s.setEndSpinVar(variance);
-    });
+    QNPARTICLESYSTEM::SetParticleEndSpin(id, degrees, variance);
 }
 void LuaGlue_SetParticleTexture(unsigned int id, const char* textureName) {
     QNPARTICLESYSTEM::SetParticleTexture(id, textureName);

@@ -58,7 +58,7 @@ void takeDown(SParticleInfo& info) {
 }
 
 template <typename F>
-void changeColor(uint32_t id, F&& change) {
+void withParticle(uint32_t id, F&& change) {
     if (ParticleSystem* s = GetParticle(id)) change(*s);
 }
 
@@ -131,9 +131,182 @@ unsigned int GetAliveParticleCount() {
     return static_cast<unsigned int>(g_particleInfoMap.Size());
 }
 
+void SetParticlePosition(uint32_t id, float x, float y) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setPositionX(x);
+        s.setPositionY(y);
+    });
+}
+
+void SetParticlePositionX(uint32_t id, float x) {
+    withParticle(id, [&](ParticleSystem& s) { s.setPositionX(x); });
+}
+
+void SetParticlePositionY(uint32_t id, float y) {
+    withParticle(id, [&](ParticleSystem& s) { s.setPositionY(y); });
+}
+
+void SetParticleScale(uint32_t id, float scale) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setScaleX(scale);
+        s.setScaleY(scale);
+    });
+}
+
+void SetParticleScaleX(uint32_t id, float scale) {
+    withParticle(id, [&](ParticleSystem& s) { s.setScaleX(scale); });
+}
+
+void SetParticleScaleY(uint32_t id, float scale) {
+    withParticle(id, [&](ParticleSystem& s) { s.setScaleY(scale); });
+}
+
+void SetParticleRotation(uint32_t id, float degrees) {
+    withParticle(id, [&](ParticleSystem& s) { s.setRotation(degrees); });
+}
+
+void SetParticleZOrder(uint32_t id, int z) {
+    withParticle(id, [&](ParticleSystem& s) { s.setLocalZOrder(z); });
+}
+
+void ShowParticle(uint32_t id) {
+    withParticle(id, [&](ParticleSystem& s) { s.setVisible(true); });
+}
+
+void HideParticle(uint32_t id) {
+    withParticle(id, [&](ParticleSystem& s) { s.setVisible(false); });
+}
+
+void SetParticleGravity(uint32_t id, float x, float y) {
+    withParticle(id, [&](ParticleSystem& s) { s.setGravity(platform::Vec2(x, y)); });
+}
+
+void SetParticleSpeed(uint32_t id, float speed, float variance) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setSpeed(speed);
+        s.setSpeedVar(variance);
+    });
+}
+
+void SetParticleTangentialAccel(uint32_t id, float value, float variance) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setTangentialAccel(value);
+        s.setTangentialAccelVar(variance);
+    });
+}
+
+void SetParticleRadialAccel(uint32_t id, float value, float variance) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setRadialAccel(value);
+        s.setRadialAccelVar(variance);
+    });
+}
+
+void SetParticleRotationIsDir(uint32_t id, bool on) {
+    withParticle(id, [&](ParticleSystem& s) { s.setRotationIsDir(on); });
+}
+
+void SetParticleStartRadius(uint32_t id, float value, float variance) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setStartRadius(value);
+        s.setStartRadiusVar(variance);
+    });
+}
+
+void SetParticleEndRadius(uint32_t id, float value, float variance) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setEndRadius(value);
+        s.setEndRadiusVar(variance);
+    });
+}
+
+void SetParticleRotatePerSecond(uint32_t id, float value, float variance) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setRotatePerSecond(value);
+        s.setRotatePerSecondVar(variance);
+    });
+}
+
+void SetParticleBlendAdditive(uint32_t id) {
+    withParticle(id, [&](ParticleSystem& s) { s.setBlendAdditive(true); });
+}
+
+void SetParticleBlendNormal(uint32_t id) {
+    withParticle(id, [&](ParticleSystem& s) { s.setBlendAdditive(false); });
+}
+
+void SetParticleModeGravity(uint32_t id) {
+    withParticle(id, [&](ParticleSystem& s) { s.setEmitterMode(ParticleSystem::Mode::Gravity); });
+}
+
+void SetParticleModeRadius(uint32_t id) {
+    withParticle(id, [&](ParticleSystem& s) { s.setEmitterMode(ParticleSystem::Mode::Radius); });
+}
+
+void SetParticleDuration(uint32_t id, float seconds) {
+    withParticle(id, [&](ParticleSystem& s) { s.setDuration(seconds); });
+}
+
+void SetParticleEmissionRate(uint32_t id, float perSecond) {
+    withParticle(id, [&](ParticleSystem& s) { s.setEmissionRate(perSecond); });
+}
+
+void SetParticleMaxParticles(uint32_t id, int count) {
+    withParticle(id, [&](ParticleSystem& s) { s.setTotalParticles(count); });
+}
+
+void SetParticleSourcePosition(uint32_t id, float x, float y, float varX, float varY) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setSourcePosition(platform::Vec2(x, y));
+        s.setPosVar(platform::Vec2(varX, varY));
+    });
+}
+
+void SetParticleLife(uint32_t id, float seconds, float variance) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setLife(seconds);
+        s.setLifeVar(variance);
+    });
+}
+
+void SetParticleAngle(uint32_t id, float degrees, float variance) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setAngle(degrees);
+        s.setAngleVar(variance);
+    });
+}
+
+void SetParticleStartSize(uint32_t id, float size, float variance) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setStartSize(size);
+        s.setStartSizeVar(variance);
+    });
+}
+
+void SetParticleEndSize(uint32_t id, float size, float variance) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setEndSize(size);
+        s.setEndSizeVar(variance);
+    });
+}
+
+void SetParticleStartSpin(uint32_t id, float degrees, float variance) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setStartSpin(degrees);
+        s.setStartSpinVar(variance);
+    });
+}
+
+void SetParticleEndSpin(uint32_t id, float degrees, float variance) {
+    withParticle(id, [&](ParticleSystem& s) {
+        s.setEndSpin(degrees);
+        s.setEndSpinVar(variance);
+    });
+}
+
 void SetParticleStartColor(uint32_t id, unsigned r, unsigned g, unsigned b, unsigned varR, unsigned varG,
                            unsigned varB) {
-    changeColor(id, [&](ParticleSystem& s) {
+    withParticle(id, [&](ParticleSystem& s) {
         s.setStartColor(Color4F(unit(r), unit(g), unit(b), s.getStartColor().a));
         s.setStartColorVar(Color4F(unit(varR), unit(varG), unit(varB), s.getStartColorVar().a));
     });
@@ -141,14 +314,14 @@ void SetParticleStartColor(uint32_t id, unsigned r, unsigned g, unsigned b, unsi
 
 void SetParticleEndColor(uint32_t id, unsigned r, unsigned g, unsigned b, unsigned varR, unsigned varG,
                          unsigned varB) {
-    changeColor(id, [&](ParticleSystem& s) {
+    withParticle(id, [&](ParticleSystem& s) {
         s.setEndColor(Color4F(unit(r), unit(g), unit(b), s.getEndColor().a));
         s.setEndColorVar(Color4F(unit(varR), unit(varG), unit(varB), s.getEndColorVar().a));
     });
 }
 
 void SetParticleStartAlpha(uint32_t id, unsigned alpha, unsigned alphaVar) {
-    changeColor(id, [&](ParticleSystem& s) {
+    withParticle(id, [&](ParticleSystem& s) {
         Color4F c = s.getStartColor(), v = s.getStartColorVar();
         c.a = unit(alpha);
         v.a = unit(alphaVar);
@@ -158,7 +331,7 @@ void SetParticleStartAlpha(uint32_t id, unsigned alpha, unsigned alphaVar) {
 }
 
 void SetParticleEndAlpha(uint32_t id, unsigned alpha, unsigned alphaVar) {
-    changeColor(id, [&](ParticleSystem& s) {
+    withParticle(id, [&](ParticleSystem& s) {
         Color4F c = s.getEndColor(), v = s.getEndColorVar();
         c.a = unit(alpha);
         v.a = unit(alphaVar);

@@ -61,6 +61,42 @@ void StopAllParticle();
 platform::ParticleSystem* GetParticle(uint32_t id);
 unsigned int GetAliveParticleCount();
 
+// The setters of one playing effect, in the order of the script functions;
+// a stale ID or an effect whose node left the scene graph does nothing.
+// Positions are taken as given (the script functions convert them).
+void SetParticlePosition(uint32_t id, float x, float y);
+void SetParticlePositionX(uint32_t id, float x);
+void SetParticlePositionY(uint32_t id, float y);
+void SetParticleScale(uint32_t id, float scale);
+void SetParticleScaleX(uint32_t id, float scale);
+void SetParticleScaleY(uint32_t id, float scale);
+void SetParticleRotation(uint32_t id, float degrees);
+void SetParticleZOrder(uint32_t id, int z);
+void ShowParticle(uint32_t id);
+void HideParticle(uint32_t id);
+void SetParticleGravity(uint32_t id, float x, float y);
+void SetParticleSpeed(uint32_t id, float speed, float variance);
+void SetParticleTangentialAccel(uint32_t id, float value, float variance);
+void SetParticleRadialAccel(uint32_t id, float value, float variance);
+void SetParticleRotationIsDir(uint32_t id, bool on);
+void SetParticleStartRadius(uint32_t id, float value, float variance);
+void SetParticleEndRadius(uint32_t id, float value, float variance);
+void SetParticleRotatePerSecond(uint32_t id, float value, float variance);
+void SetParticleBlendAdditive(uint32_t id);
+void SetParticleBlendNormal(uint32_t id);
+void SetParticleModeGravity(uint32_t id);
+void SetParticleModeRadius(uint32_t id);
+void SetParticleDuration(uint32_t id, float seconds);
+void SetParticleEmissionRate(uint32_t id, float perSecond);
+void SetParticleMaxParticles(uint32_t id, int count);
+void SetParticleSourcePosition(uint32_t id, float x, float y, float varX, float varY);
+void SetParticleLife(uint32_t id, float seconds, float variance);
+void SetParticleAngle(uint32_t id, float degrees, float variance);
+void SetParticleStartSize(uint32_t id, float size, float variance);
+void SetParticleEndSize(uint32_t id, float size, float variance);
+void SetParticleStartSpin(uint32_t id, float degrees, float variance);
+void SetParticleEndSpin(uint32_t id, float degrees, float variance);
+
 // The colour setters keep alpha, the alpha setters keep red, green and blue;
 // each sets the colour and then its variance. Components are value / 255,
 // not clamped.
