@@ -24,13 +24,13 @@
 #include <string>
 #include <vector>
 
-#include "core/engine/EngineCore.h"
 #include "core/scene/Scene.h"
 #include "gui/manager/GUIManager.h"
 #include "platform/director/Director.h"
 #include "platform/label/Label.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
+#include "runtime/engine/EngineCore.h"
 #include "stats.h"
 
 using Clock = std::chrono::steady_clock;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/engine/EngineCore.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "platform/render/View.h"
+#include "runtime/engine/EngineCore.h"
 #include "script/ScriptHost.h"
 
 class HeadlessGame {

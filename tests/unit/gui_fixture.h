@@ -9,10 +9,11 @@
 #include <string>
 
 #include "callback_recorder.h"
-#include "core/engine/EngineCore.h"
 #include "core/scene/Scene.h"
+#include "core/system/Coordinates.h"
 #include "gui/manager/GUIManager.h"
 #include "platform/director/Director.h"
+#include "runtime/scene/SceneEntry.h"
 
 class GUITest : public ::testing::Test {
   protected:
@@ -21,6 +22,7 @@ class GUITest : public ::testing::Test {
         QNSCENEMANAGER::g_pCurScene = nullptr;
         g_screenWidth = 1136;
         g_screenHeight = 640;
+        QNSCENEENTRY::Install();  // touches reach the script and the GUI
         ASSERT_TRUE(QNSCENEMANAGER::Create());
         platform::Director::instance().mainLoop(1.0f / 60.0f);
         ASSERT_TRUE(QNGUIMANAGER::Create());

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "callback_recorder.h"
-#include "core/engine/EngineCore.h"
 #include "core/timer/Timer.h"
 #include "platform/director/Director.h"
+#include "runtime/engine/EngineCore.h"
 #include "services/http/HttpNetwork.h"
 
 namespace {

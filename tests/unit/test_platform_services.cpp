@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/engine/EngineCore.h"
 #include "core/system/Coordinates.h"
 #include "core/system/OS.h"
 #include "platform/base/MainQueue.h"
 #include "platform/host/HostBridge.h"
+#include "runtime/engine/EngineCore.h"
 
 namespace {
 

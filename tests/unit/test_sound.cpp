@@ -3,6 +3,7 @@
 // checked from a recording by the sound.disk_recording test.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -14,12 +15,10 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
-#include "core/engine/EngineCore.h"
 #include "fixture_files.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
+#include "runtime/engine/EngineCore.h"
 #include "services/sound/SoundPlayer.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "core/bridge/NativeBridge.h"
 
 #include "core/callback/ScriptCallback.h"
-#include "core/engine/EngineCore.h"
 #include "platform/host/HostBridge.h"
 
 void JniCall(int code, const char* text) {
@@ -10,11 +9,11 @@ void JniCall(int code, const char* text) {
     host->callHost(code, text ? text : "");
 }
 
-// The entry points reach the script only once the engine core has started
-// (a closed state between the two halves of a restart hears nothing either).
+// The entry points reach the script only while a script state is open: not
+// before the engine has started, nor between the two halves of a restart.
 template <typename... A>
 static void raiseIfStarted(QNCALLBACK::ECallback callback, const A&... args) {
-    if (g_pEngineCore) QNCALLBACK::Raise(callback, args...);
+    if (QNCALLBACK::IsScriptOpen()) QNCALLBACK::Raise(callback, args...);
 }
 
 void NativeBridge_J2cCall(const std::string& text) {

@@ -125,6 +125,11 @@ class IScriptHost {
 // Installs the host (not owned); null removes it.
 void Install(IScriptHost* host);
 IScriptHost* Host();
+// Whether a host is installed and its script state is open.
+inline bool IsScriptOpen() {
+    IScriptHost* host = Host();
+    return host && host->IsStateOpen();
+}
 
 template <typename... A>
 void Raise(ECallback callback, const A&... args) {

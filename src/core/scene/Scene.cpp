@@ -1,12 +1,6 @@
 #include "core/scene/Scene.h"
 
-#include <climits>
-#include <cmath>
-
 #include "core/base/Saturate.h"
-#include "core/engine/EngineCore.h"
-#include "core/scene/InputManager.h"
-#include "gui/manager/GUIManager.h"
 #include "platform/director/Director.h"
 #include "platform/transition/Effects.h"
 
@@ -42,37 +36,39 @@ RefPtr<platform::Scene> qn_CScene::createScene() {
     return scene;
 }
 
+namespace {
+QNSCENEMANAGER::SSceneHooks g_hooks;
+
+void deliver(QNSCENEMANAGER::ETouchPhase phase, const std::vector<platform::Touch*>& touches) {
+    if (!g_hooks.touch) return;
+    for (auto* t : touches) g_hooks.touch(phase, t->location.x, t->location.y);
+}
+}  // namespace
+
 void qn_CScene::update(float delta) {
-    if (!g_pEngineCore) return;
+    if (!g_hooks.frame) return;
     // Whole milliseconds, the product taken in single precision and the
     // fraction dropped. Out-of-range values (a huge or broken delta) clamp.
     float ms = delta * 1000.0f;
-    g_pEngineCore->Update(QNNUM::SaturateToInt(ms));
+    g_hooks.frame(QNNUM::SaturateToInt(ms));
 }
 
-// Every point goes to the script first, then to the GUI, point by point.
+// The points of a batch are handed on one by one, in batch order.
 void qn_CScene::onTouchesBegan(const std::vector<platform::Touch*>& touches) {
-    for (auto* t : touches) {
-        QNINPUTMANAGER::OnTouchBegan(t->location.x, t->location.y);
-        QNGUIMANAGER::OnTouchBegan(t->location.x, t->location.y);
-    }
+    deliver(QNSCENEMANAGER::ETouchPhase::Began, touches);
 }
-
 void qn_CScene::onTouchesMoved(const std::vector<platform::Touch*>& touches) {
-    for (auto* t : touches) {
-        QNINPUTMANAGER::OnTouchMoved(t->location.x, t->location.y);
-        QNGUIMANAGER::OnTouchMoved(t->location.x, t->location.y);
-    }
+    deliver(QNSCENEMANAGER::ETouchPhase::Moved, touches);
 }
-
 void qn_CScene::onTouchesEnded(const std::vector<platform::Touch*>& touches) {
-    for (auto* t : touches) {
-        QNINPUTMANAGER::OnTouchEnded(t->location.x, t->location.y);
-        QNGUIMANAGER::OnTouchEnded(t->location.x, t->location.y);
-    }
+    deliver(QNSCENEMANAGER::ETouchPhase::Ended, touches);
 }
 
 namespace QNSCENEMANAGER {
+
+void InstallSceneHooks(const SSceneHooks& hooks) {
+    g_hooks = hooks;
+}
 
 RefPtr<platform::Scene> g_pCurScene;
 

@@ -6,8 +6,10 @@
 // it changes as soon as a scene is replaced, pushed or popped, although the
 // director shows the change only from the next frame. The layers are looked
 // up anew at every use, so callers never hold a layer of a released scene.
-// The scene's per-frame hook drives the engine core; its touch listener
-// reports every point to the script and then to the GUI. A replace of type 1
+// The scene's per-frame hook and touch listener hand the frame's whole
+// milliseconds and every touch point to the hooks the runtime installs
+// (which drive the engine core, and report each point to the script and
+// then to the GUI); with none installed a scene only draws. A replace of type 1
 // to 22 goes through a transition, during which the old scene's hook keeps
 // running beside the new one's, so the engine core updates twice a frame.
 #pragma once
@@ -38,6 +40,14 @@ constexpr int kGUILayerTag = 2;
 constexpr int kTransitionTypeCount = 23;  // 0 (none) to 22
 
 extern platform::RefPtr<platform::Scene> g_pCurScene;
+
+enum class ETouchPhase { Began, Moved, Ended };
+// What every scene does each frame and with each touch point.
+struct SSceneHooks {
+    void (*frame)(int elapsedMs) = nullptr;
+    void (*touch)(ETouchPhase phase, float x, float y) = nullptr;
+};
+void InstallSceneHooks(const SSceneHooks& hooks);
 
 bool Create();
 void Destroy();

@@ -1,6 +1,9 @@
 #include "core/system/Coordinates.h"
 
-#include "core/engine/EngineCore.h"
+int g_screenWidth = 0;
+int g_screenHeight = 0;
+int g_designWidth = 0;
+int g_designHeight = 0;
 
 bool g_isAutoConvertActorPositionResolution = true;
 bool g_isAutoConvertEffectPositionResolution = true;

@@ -8,6 +8,13 @@
 // them.
 #pragma once
 
+// The script's screen and the design area, in points; 0 until the launch
+// handler sets them (1136 x 640).
+extern int g_screenWidth;
+extern int g_screenHeight;
+extern int g_designWidth;
+extern int g_designHeight;
+
 namespace QNUTIL {
 float DesignXToScreenX(float x);
 float DesignYToScreenY(float y);

@@ -1,5 +1,5 @@
 // Script functions of the system family: OS type, screen size, log.
-#include "core/engine/EngineCore.h"
+#include "core/system/Coordinates.h"
 #include "core/system/OS.h"
 #include "script/Registry.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/callback/ScriptCallback.h"
-#include "core/engine/EngineCore.h"
 #include "core/scene/Scene.h"
+#include "core/system/Coordinates.h"
 #include "gui/button/Button.h"
 #include "gui/button/CheckButton.h"
 #include "gui/clipping/ClippingWindow.h"

@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "core/bridge/NativeBridge.h"
-#include "core/engine/EngineCore.h"
 #include "host/desktop/Options.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
@@ -23,6 +22,7 @@
 #include "platform/input/TextInput.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
+#include "runtime/engine/EngineCore.h"
 #include "script/ScriptHost.h"
 
 namespace {

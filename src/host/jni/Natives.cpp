@@ -29,13 +29,13 @@
 #include <thread>
 
 #include "core/bridge/NativeBridge.h"
-#include "core/engine/EngineCore.h"
 #include "host/jni/JavaHost.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/DataDirectory.h"
 #include "platform/files/FileSystem.h"
 #include "platform/render/View.h"
+#include "runtime/engine/EngineCore.h"
 #include "script/ScriptHost.h"
 
 namespace {

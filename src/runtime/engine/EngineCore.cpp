@@ -1,4 +1,4 @@
-#include "core/engine/EngineCore.h"
+#include "runtime/engine/EngineCore.h"
 
 #include "core/callback/ScriptCallback.h"
 #include "core/scene/Scene.h"
@@ -10,17 +10,13 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/director/Director.h"
 #include "platform/render/View.h"
+#include "runtime/scene/SceneEntry.h"
 #include "services/datasheet/DataSheetManager.h"
 #include "services/http/HttpNetwork.h"
 #include "world/actor/ActorManager.h"
 #include "world/effect/EffectManager.h"
 
 qn_CEngineCore* g_pEngineCore = nullptr;
-
-int g_screenWidth = 0;
-int g_screenHeight = 0;
-int g_designWidth = 0;
-int g_designHeight = 0;
 
 namespace {
 bool g_restartPending = false;
@@ -35,6 +31,7 @@ bool qn_CEngineCore::Create() {
         return false;
     }
     script->OpenState();
+    QNSCENEENTRY::Install();
 
     // Managers with a start step, in order; the first failure stops here.
     if (!QNSCENEMANAGER::Create()) return false;

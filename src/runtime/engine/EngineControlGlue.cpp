@@ -1,10 +1,10 @@
 // Script functions of the engine-control family.
-#include "core/engine/EngineCore.h"
 #include "gameplay/particle/ParticleManager.h"
 #include "gui/manager/GUIManager.h"
 #include "platform/armature/ArmatureDataManager.h"
 #include "platform/director/Director.h"
 #include "platform/render/TextureCache.h"
+#include "runtime/engine/EngineCore.h"
 #include "script/Registry.h"
 #include "world/actor/ActorManager.h"
 #include "world/effect/EffectManager.h"

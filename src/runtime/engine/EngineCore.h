@@ -10,6 +10,7 @@
 // ID counters across a restart.
 #pragma once
 
+#include "core/system/Coordinates.h"
 #include "platform/app/Application.h"
 
 class qn_CEngineCore {
@@ -29,11 +30,6 @@ class qn_CEngineCore {
 };
 
 extern qn_CEngineCore* g_pEngineCore;
-
-extern int g_screenWidth;
-extern int g_screenHeight;
-extern int g_designWidth;
-extern int g_designHeight;
 
 // Asks for Destroy + Create at the start of the next frame; several requests
 // before then make one restart.

@@ -1,0 +1,2 @@
+// Must not compile: what every family stands on never sees a family.
+#include "gui/manager/GUIManager.h"
