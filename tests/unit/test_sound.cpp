@@ -54,6 +54,73 @@ std::string toneWav(double freq, double seconds) {
     return out;
 }
 
+// Little-endian and big-endian fields for hand-made sound headers.
+std::string le(uint64_t v, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
+    return out;
+}
+std::string be(uint64_t v, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>(v >> (8 * i)));
+    return out;
+}
+
+// A WAV file with the format chunk's fields as given and `dataBytes` of
+// quiet samples (0x80 is silence at 8 bits, near silence otherwise).
+std::string wav(unsigned tag, unsigned channels, uint32_t rate, unsigned blockAlign, unsigned bits,
+                uint32_t dataBytes) {
+    std::string fmt = le(tag, 2) + le(channels, 2) + le(rate, 4) + le(uint64_t{rate} * blockAlign, 4) +
+                      le(blockAlign, 2) + le(bits, 2);
+    std::string body =
+        "WAVEfmt " + le(fmt.size(), 4) + fmt + "data" + le(dataBytes, 4) + std::string(dataBytes, '\x80');
+    return "RIFF" + le(body.size(), 4) + body;
+}
+
+// An AIFF file of 16-bit samples; `rate` as the header's 80-bit number.
+std::string aiff(unsigned channels, double rate, uint32_t frames) {
+    int exponent = 0;
+    const double mantissa = std::frexp(rate, &exponent);  // rate = mantissa * 2^exponent, 0.5 <= m < 1
+    const uint64_t bits = rate > 0 ? static_cast<uint64_t>(std::ldexp(mantissa, 64)) : 0;
+    const std::string ext = rate > 0 ? be(16383 + exponent - 1, 2) + be(bits, 8) : std::string(10, '\0');
+    const uint32_t dataBytes = frames * channels * 2;
+    std::string body = "AIFFCOMM" + be(18, 4) + be(channels, 2) + be(frames, 4) + be(16, 2) + ext + "SSND" +
+                       be(8 + dataBytes, 4) + be(0, 4) + be(0, 4) + std::string(dataBytes, '\0');
+    return "FORM" + be(body.size(), 4) + body;
+}
+
+// A Creative voice file: its header, then `blocks`, then the terminator.
+std::string voc(const std::string& blocks) {
+    return std::string("Creative Voice File\x1a", 20) + le(26, 2) + le(0x010a, 2) + le(0x1129, 2) + blocks +
+           std::string(1, '\0');
+}
+std::string vocBlock(unsigned type, const std::string& body) {
+    return std::string(1, static_cast<char>(type)) + le(body.size(), 3) + body;
+}
+
+// The first Ogg page carrying a Vorbis identification header.
+std::string oggVorbis(unsigned channels, uint32_t rate) {
+    const std::string id = std::string("\x01vorbis", 7) + le(0, 4) + le(channels, 1) + le(rate, 4) +
+                           le(0, 4) + le(128000, 4) + le(0, 4) + "\xb8\x01";
+    return std::string("OggS\0\x02", 6) + std::string(20, '\0') + le(1, 1) + le(id.size(), 1) + id;
+}
+
+// A FLAC stream information block and nothing after it.
+std::string flac(uint32_t rate, unsigned channels, uint64_t frames) {
+    std::string info = be(4096, 2) + be(4096, 2) + be(0, 3) + be(0, 3);
+    const uint64_t packed =
+        (uint64_t{rate} << 44) | (uint64_t{channels - 1} << 41) | (uint64_t{15} << 36) | frames;
+    info += be(packed, 8) + std::string(16, '\0');
+    return "fLaC" + std::string("\x80", 1) + be(info.size(), 3) + info;
+}
+
+std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class Sound : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -204,6 +271,88 @@ TEST_F(Sound, BadFilesPlayNothingAndAFailedEffectIsTriedOnce) {
     for (size_t at = 0; (at = log.find("the effect file garbage.wav", at)) != std::string::npos; ++at)
         ++effectLines;
     EXPECT_EQ(effectLines, 1u) << "a failed effect is not read again:\n" << log;
+}
+
+// Files whose headers the mixer's decoders would trust to a crash, to a
+// conversion hundreds of megabytes large, or that it reads past its own
+// leak: each is refused like any undecodable sound, as music and as an
+// effect, with the reason in the log line, and the game goes on.
+TEST_F(Sound, HostileSoundFilesAreRefusedAsUndecodable) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;  // in the log line for music and effect alike
+    } cases[] = {
+        {"zero-channels.wav", wav(1, 0, 8000, 2, 8, 3200), "(0 channels)"},
+        {"nine-channels.wav", wav(1, 9, 8000, 9, 8, 3200), "(9 channels)"},
+        {"one-hertz.wav", wav(1, 2, 1, 2, 8, 3200), "(a rate of 1 Hz)"},
+        {"four-gigahertz.wav", wav(1, 1, 4000000000u, 1, 8, 3200), "(a rate of 4e+09 Hz)"},
+        {"zero-bits.wav", wav(1, 1, 8000, 1, 0, 3200), "(0 bits a sample)"},
+        {"zero-align.wav", wav(1, 2, 8000, 0, 16, 3200), "(a block alignment of 0)"},
+        {"short-align.wav", wav(1, 2, 8000, 2, 16, 3200), "(a block alignment of 2)"},
+        {"adpcm-align.wav", wav(2, 2, 8000, 14, 4, 3200), "(a block alignment of 14)"},
+        {"no-samples.wav", wav(1, 1, 8000, 1, 8, 0), "(no sample data)"},
+        {"mp3-in-wav.wav", wav(0x55, 1, 8000, 1, 0, 3200), "(sample format 85)"},
+        {"truncated-format.wav", std::string("RIFF\x10\0\0\0WAVEfmt \x10\0\0\0\x01\0", 22),
+         "(a format chunk of 2 bytes)"},
+        {"zero-channels.aiff", aiff(0, 8000, 1000), "(0 channels)"},
+        {"one-hertz.aiff", aiff(1, 1, 1000), "(a rate of 1 Hz)"},
+        {"one-hertz.voc",
+         voc(vocBlock(9, le(1, 4) + le(8, 1) + le(1, 1) + le(0, 2) + le(0, 4) + std::string(3000, '\x80'))),
+         "(a rate of 1 Hz)"},
+        {"zero-channels.ogg", oggVorbis(0, 44100), "(0 channels)"},
+        {"one-hertz.ogg", oggVorbis(2, 1), "(a rate of 1 Hz)"},
+        {"one-hertz.flac", flac(1, 2, 1000), "(a rate of 1 Hz)"},
+        // Shorter than the 12 bytes the mixer reads to tell the kind.
+        {"short.mp3", std::string("\xff\x7f\x40\x80\x00", 5), "(Couldn't read first 12 bytes"},
+    };
+    const std::filesystem::path logPath = fixtureDir() / "hostile.log";
+    ASSERT_TRUE(platform::setLogFile(logPath.string()));
+    audio().playBackgroundMusic(music_, true);
+    for (const auto& c : cases) {
+        const std::string name = writeFixture(c.name, c.bytes);
+        audio().playBackgroundMusic(name, true);
+        audio().preloadBackgroundMusic(name);
+        EXPECT_EQ(audio().playEffect(name, false, 1.0f, 0.0f, 1.0f), 0u) << c.name;
+        EXPECT_FALSE(audio().isEffectCached(name)) << c.name;
+    }
+    EXPECT_TRUE(audio().isBackgroundMusicPlaying()) << "the track that played goes on";
+    platform::setLogFile("");
+
+    const std::string log = readText(logPath);
+    for (const auto& c : cases) {
+        for (const char* kind : {"music", "effect"}) {
+            const std::string line =
+                std::string("audio: cannot decode the ") + kind + " file " + c.name + " " + c.reason;
+            if (kind == std::string("music") && std::string(c.name) == "short.mp3")
+                continue;  // the mixer's own words
+            EXPECT_NE(log.find(line), std::string::npos) << line << "\nin:\n" << log;
+        }
+    }
+}
+
+// Sounds of every container the header look measures, and some it passes
+// unjudged, still play as music and as effects, at their length.
+TEST_F(Sound, SaneHeadersOfEveryKindStillPlay) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        double seconds;
+    } cases[] = {
+        {"stereo8.wav", wav(1, 2, 22050, 2, 8, 22050), 0.5},
+        {"float.wav", wav(3, 1, 48000, 4, 32, 48000 * 4 / 4), 0.25},
+        {"low.wav", wav(1, 1, 1000, 1, 8, 100), 0.1},
+        {"mono16.aiff", aiff(1, 44100, 11025), 0.25},
+        {"rate8000.voc", voc(vocBlock(1, le(256 - 125, 1) + le(0, 1) + std::string(4000, '\x80'))), 0.5},
+    };
+    for (const auto& c : cases) {
+        const std::string name = writeFixture(c.name, c.bytes);
+        EXPECT_NEAR(audio().effectSeconds(name), c.seconds, 1e-3) << c.name;
+        EXPECT_NE(audio().playEffect(name, false, 1.0f, 0.0f, 1.0f), 0u) << c.name;
+        if (std::string(c.name).find(".voc") != std::string::npos) continue;  // not a music format
+        audio().playBackgroundMusic(name, true);
+        EXPECT_TRUE(audio().isBackgroundMusicPlaying()) << c.name;
+    }
 }
 
 TEST_F(Sound, WithoutADeviceTheDummyDriverTakesOver) {

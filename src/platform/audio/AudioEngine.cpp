@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/audio/SoundHeader.h"
 #include "platform/base/Log.h"
 #include "platform/files/FileSystem.h"
 
@@ -180,6 +181,12 @@ std::unique_ptr<AudioEngine::Track> AudioEngine::loadTrack(const std::string& fi
         log("audio: cannot read the music file %s", file.c_str());
         return nullptr;
     }
+    // The mixer streams music at the rate the header declares and trusts its
+    // channels and block sizes: a header that does not hold is refused here.
+    if (const SoundHeader header = readSoundHeader(track->bytes); header.refused) {
+        log("audio: cannot decode the music file %s (%s)", file.c_str(), header.reason.c_str());
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(track->bytes.data(), static_cast<int>(track->bytes.size()));
     track->music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!track->music) {
@@ -248,17 +255,29 @@ Mix_Chunk* AudioEngine::effectChunk(const std::string& file, float pitch) {
     if (pitch != 1.0f) {
         if (Mix_Chunk* base = effectChunk(file, 1.0f)) chunk = resampled(base, pitch);
     } else {
-        std::string bytes;
-        if (!FileSystem::instance().readWhole(file, bytes)) {
-            log("audio: cannot read the effect file %s", file.c_str());
-        } else {
-            SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-            // Decoded and converted into a buffer of its own: the bytes can go.
-            chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-            if (!chunk) log("audio: cannot decode the effect file %s (%s)", file.c_str(), Mix_GetError());
-        }
+        chunk = decodeEffect(file);
     }
     chunks_[key] = chunk;
+    return chunk;
+}
+
+Mix_Chunk* AudioEngine::decodeEffect(const std::string& file) {
+    std::string bytes;
+    if (!FileSystem::instance().readWhole(file, bytes)) {
+        log("audio: cannot read the effect file %s", file.c_str());
+        return nullptr;
+    }
+    if (const SoundHeader header = readSoundHeader(bytes); header.refused) {
+        log("audio: cannot decode the effect file %s (%s)", file.c_str(), header.reason.c_str());
+        return nullptr;
+    }
+    // The mixer is given no ownership of the reader: it does not close it on
+    // every failure.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // Decoded and converted into a buffer of its own: the bytes can go.
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!chunk) log("audio: cannot decode the effect file %s (%s)", file.c_str(), Mix_GetError());
     return chunk;
 }
 

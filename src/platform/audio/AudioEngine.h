@@ -11,7 +11,9 @@
 // File names are resource names, read through the platform's file access
 // (confined to the game folder). A file that is missing or cannot be decoded
 // gives one log line per load attempt and plays nothing; an effect that
-// failed is remembered, so playing it again stays quiet.
+// failed is remembered, so playing it again stays quiet. Every file's header
+// is looked at before the mixer sees it (SoundHeader.h), and one the mixer
+// could not play sanely counts as undecodable.
 //
 // Music: one current track, plus one preloaded track waiting to be played.
 // The track's bytes stay in memory while the mixer streams from them. Effects
@@ -86,6 +88,7 @@ class AudioEngine {
     bool ensureOpen();
     std::unique_ptr<Track> loadTrack(const std::string& file);
     Mix_Chunk* effectChunk(const std::string& file, float pitch);
+    Mix_Chunk* decodeEffect(const std::string& file);
     int takeChannel();
     void applyChannelVolume(int channel);
 
