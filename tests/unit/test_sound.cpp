@@ -355,6 +355,54 @@ TEST_F(Sound, SaneHeadersOfEveryKindStillPlay) {
     }
 }
 
+// One decoded effect may take kMaxEffectBytes, judged before decoding from
+// its header; a pitched copy is held to the same; the cache as a whole to
+// kMaxEffectCacheBytes, pushing out the least recently used effect, one
+// that does not play first.
+TEST_F(Sound, EffectsKeepToTheirBudgets) {
+    // 8-bit mono at 11,025 Hz grows sixteen times into the mix format, so
+    // these files are small for the memory they take.
+    const uint32_t near =
+        static_cast<uint32_t>(AudioEngine::kMaxEffectBytes / 16 * 15 / 16);  // 15 MiB decoded
+    const uint32_t over = static_cast<uint32_t>(AudioEngine::kMaxEffectBytes / 16 + 65536);
+    const std::filesystem::path logPath = fixtureDir() / "budget.log";
+    ASSERT_TRUE(platform::setLogFile(logPath.string()));
+
+    const std::string big = writeFixture("over-budget.wav", wav(1, 1, 11025, 1, 8, over));
+    EXPECT_EQ(audio().playEffect(big, false, 1.0f, 0.0f, 1.0f), 0u);
+    EXPECT_EQ(audio().effectCacheBytes(), 0u) << "refused before decoding";
+
+    std::string names[5];
+    for (int i = 0; i < 5; ++i)
+        names[i] = writeFixture("near" + std::to_string(i) + ".wav", wav(1, 1, 11025, 1, 8, near));
+    // A pitch of 0.5 doubles the copy past the budget; the effect itself stays.
+    EXPECT_EQ(audio().playEffect(names[0], false, 0.5f, 0.0f, 1.0f), 0u);
+    EXPECT_TRUE(audio().isEffectCached(names[0]));
+
+    ASSERT_NE(audio().playEffect(names[0], true, 1.0f, 0.0f, 1.0f), 0u);  // plays on, least recently used
+    for (int i = 1; i < 4; ++i) audio().preloadEffect(names[i]);
+    EXPECT_EQ(audio().effectCacheBytes(), 4u * near * 16);
+    audio().preloadEffect(names[4]);
+    platform::setLogFile("");
+
+    EXPECT_LE(audio().effectCacheBytes(), AudioEngine::kMaxEffectCacheBytes);
+    EXPECT_TRUE(audio().isEffectCached(names[0])) << "a playing effect is spared while others can go";
+    EXPECT_EQ(audio().playingEffectCount(), 1);
+    EXPECT_FALSE(audio().isEffectCached(names[1])) << "the least recently used idle effect went";
+    for (int i = 2; i < 5; ++i) EXPECT_TRUE(audio().isEffectCached(names[i])) << names[i];
+    EXPECT_NE(audio().playEffect(names[1], false, 1.0f, 0.0f, 1.0f), 0u) << "a pushed-out effect loads again";
+
+    const std::string log = readText(logPath);
+    EXPECT_NE(
+        log.find("audio: cannot decode the effect file over-budget.wav (17.0 MiB once decoded, over the "
+                 "16 MiB one effect may take)"),
+        std::string::npos)
+        << log;
+    EXPECT_NE(log.find("audio: cannot decode the effect file near0.wav at pitch 0.50 (30.0 MiB once decoded"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(Sound, WithoutADeviceTheDummyDriverTakesOver) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     const std::filesystem::path logPath = fixtureDir() / "fallback.log";

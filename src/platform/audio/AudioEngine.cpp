@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kSampleFrames = 1024;  // per mixing block: about 23 ms
 constexpr int kFirstEffectChannels = 16;
+constexpr int kFrameBytes = sizeof(int16_t) * AudioEngine::kChannels;
 
 float unitRange(float v) {
     if (!(v >= 0.0f)) return 0.0f;  // NaN too
@@ -108,6 +109,25 @@ Mix_Chunk* resampled(const Mix_Chunk* in, float pitch) {
     return out;
 }
 
+// The length of a sound of a kind SoundHeader does not measure (MP3, Ogg,
+// tracker modules), as its decoder reads it from the file's headers: the
+// file is opened as music, which decodes nothing. -1 when unknown.
+double declaredSeconds(const std::string& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music) return -1.0;
+    const double seconds = Mix_MusicDuration(music);
+    Mix_FreeMusic(music);
+    return seconds;
+}
+
+std::string overBudget(double bytes) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f MiB once decoded, over the %zu MiB one effect may take",
+                  bytes / (1 << 20), AudioEngine::kMaxEffectBytes >> 20);
+    return text;
+}
+
 std::string effectKey(const std::string& file, float pitch) {
     if (pitch == 1.0f) return file;
     char suffix[32];
@@ -163,9 +183,10 @@ void AudioEngine::close() {
     Mix_HaltMusic();
     current_.reset();
     preloaded_.reset();
-    for (auto& [key, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [key, effect] : chunks_)
+        if (effect.chunk) Mix_FreeChunk(effect.chunk);
     chunks_.clear();
+    cachedBytes_ = 0;
     channelGain_.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -250,14 +271,24 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 
 Mix_Chunk* AudioEngine::effectChunk(const std::string& file, float pitch) {
     const std::string key = effectKey(file, pitch);
-    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+    if (auto it = chunks_.find(key); it != chunks_.end()) {
+        it->second.lastUse = ++useClock_;
+        return it->second.chunk;
+    }
     Mix_Chunk* chunk = nullptr;
     if (pitch != 1.0f) {
-        if (Mix_Chunk* base = effectChunk(file, 1.0f)) chunk = resampled(base, pitch);
+        if (Mix_Chunk* base = effectChunk(file, 1.0f)) {
+            const double bytes = static_cast<double>(base->alen) / pitch;
+            if (bytes > kMaxEffectBytes)
+                log("audio: cannot decode the effect file %s at pitch %.2f (%s)", file.c_str(), pitch,
+                    overBudget(bytes).c_str());
+            else
+                chunk = resampled(base, pitch);
+        }
     } else {
         chunk = decodeEffect(file);
     }
-    chunks_[key] = chunk;
+    cacheEffect(key, chunk);
     return chunk;
 }
 
@@ -267,8 +298,17 @@ Mix_Chunk* AudioEngine::decodeEffect(const std::string& file) {
         log("audio: cannot read the effect file %s", file.c_str());
         return nullptr;
     }
-    if (const SoundHeader header = readSoundHeader(bytes); header.refused) {
+    const SoundHeader header = readSoundHeader(bytes);
+    if (header.refused) {
         log("audio: cannot decode the effect file %s (%s)", file.c_str(), header.reason.c_str());
+        return nullptr;
+    }
+    // The cost is judged before decoding: from the header, or else from the
+    // length the format's decoder reads from its headers without decoding.
+    double expected = header.decodedBytes(kFrequency, kFrameBytes);
+    if (expected < 0.0) expected = declaredSeconds(bytes) * kFrequency * kFrameBytes;
+    if (expected > kMaxEffectBytes) {
+        log("audio: cannot decode the effect file %s (%s)", file.c_str(), overBudget(expected).c_str());
         return nullptr;
     }
     // The mixer is given no ownership of the reader: it does not close it on
@@ -277,8 +317,48 @@ Mix_Chunk* AudioEngine::decodeEffect(const std::string& file) {
     // Decoded and converted into a buffer of its own: the bytes can go.
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (!chunk) log("audio: cannot decode the effect file %s (%s)", file.c_str(), Mix_GetError());
+    if (!chunk) {
+        log("audio: cannot decode the effect file %s (%s)", file.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    if (chunk->alen > kMaxEffectBytes) {
+        log("audio: cannot decode the effect file %s (%s)", file.c_str(), overBudget(chunk->alen).c_str());
+        Mix_FreeChunk(chunk);
+        return nullptr;
+    }
     return chunk;
+}
+
+bool AudioEngine::isPlaying(const Mix_Chunk* chunk) const {
+    for (int c = 0; c < static_cast<int>(channelGain_.size()); ++c)
+        if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return true;
+    return false;
+}
+
+void AudioEngine::cacheEffect(const std::string& key, Mix_Chunk* chunk) {
+    if (chunk) {
+        // Least recently used first, sparing those that play while others
+        // can go.
+        while (cachedBytes_ + chunk->alen > kMaxEffectCacheBytes) {
+            auto victim = chunks_.end();
+            bool victimPlays = false;
+            for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+                if (!it->second.chunk) continue;
+                const bool plays = isPlaying(it->second.chunk);
+                if (victim == chunks_.end() || (victimPlays && !plays) ||
+                    (victimPlays == plays && it->second.lastUse < victim->second.lastUse)) {
+                    victim = it;
+                    victimPlays = plays;
+                }
+            }
+            if (victim == chunks_.end()) break;
+            cachedBytes_ -= victim->second.chunk->alen;
+            Mix_FreeChunk(victim->second.chunk);  // stops any channel playing it
+            chunks_.erase(victim);
+        }
+        cachedBytes_ += chunk->alen;
+    }
+    chunks_[key] = {chunk, ++useClock_};
 }
 
 void AudioEngine::preloadEffect(const std::string& file) {
@@ -287,7 +367,7 @@ void AudioEngine::preloadEffect(const std::string& file) {
 
 bool AudioEngine::isEffectCached(const std::string& file) const {
     auto it = chunks_.find(file);
-    return it != chunks_.end() && it->second;
+    return it != chunks_.end() && it->second.chunk;
 }
 
 namespace {
@@ -301,7 +381,7 @@ double AudioEngine::effectSeconds(const std::string& file, float pitch) {
     if (!ensureOpen()) return 0.0;
     const Mix_Chunk* chunk = effectChunk(file, effectPitch(pitch));
     if (!chunk) return 0.0;
-    return static_cast<double>(chunk->alen) / (sizeof(int16_t) * kChannels) / kFrequency;
+    return static_cast<double>(chunk->alen) / kFrameBytes / kFrequency;
 }
 
 int AudioEngine::takeChannel() {

@@ -17,12 +17,21 @@
 //
 // Music: one current track, plus one preloaded track waiting to be played.
 // The track's bytes stay in memory while the mixer streams from them. Effects
-// are decoded once into the device format and cached by name (and pitch) for
-// the life of the process; each play takes a free mixer channel, adding
-// channels as needed up to kMaxEffectChannels, then the oldest effect makes
-// way. Main thread only.
+// are decoded once into the device format and cached by name (and pitch);
+// each play takes a free mixer channel, adding channels as needed up to
+// kMaxEffectChannels, then the oldest effect makes way.
+//
+// Budgets: one decoded effect (or pitched copy) holds at most
+// kMaxEffectBytes, judged from the length its header declares before
+// decoding and from the result after; past it the effect counts as
+// undecodable. The cache holds at most kMaxEffectCacheBytes; a new effect
+// that does not fit pushes out the least recently used ones (played or
+// preloaded), those not playing first; one that is playing stops.
+// Main thread only.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +46,8 @@ class AudioEngine {
     static constexpr int kFrequency = 44100;
     static constexpr int kChannels = 2;
     static constexpr int kMaxEffectChannels = 256;
+    static constexpr std::size_t kMaxEffectBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kMaxEffectCacheBytes = std::size_t{64} << 20;
 
     static AudioEngine& instance();
     ~AudioEngine();
@@ -72,6 +83,8 @@ class AudioEngine {
     // needed); 0 when it cannot be loaded.
     double effectSeconds(const std::string& file, float pitch = 1.0f);
     int playingEffectCount() const;
+    // The decoded bytes the effect cache holds.
+    std::size_t effectCacheBytes() const { return cachedBytes_; }
     void setEffectsVolume(float volume);
     float effectsVolume() const { return effectsVolume_; }
 
@@ -83,12 +96,18 @@ class AudioEngine {
 
   private:
     struct Track;
+    struct Effect {
+        Mix_Chunk* chunk = nullptr;  // null for a file that failed
+        std::uint64_t lastUse = 0;
+    };
 
     AudioEngine();
     bool ensureOpen();
     std::unique_ptr<Track> loadTrack(const std::string& file);
     Mix_Chunk* effectChunk(const std::string& file, float pitch);
     Mix_Chunk* decodeEffect(const std::string& file);
+    void cacheEffect(const std::string& key, Mix_Chunk* chunk);
+    bool isPlaying(const Mix_Chunk* chunk) const;
     int takeChannel();
     void applyChannelVolume(int channel);
 
@@ -99,8 +118,10 @@ class AudioEngine {
     std::unique_ptr<Track> preloaded_;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
-    // Decoded effects by name and pitch; null for a file that failed.
-    std::map<std::string, Mix_Chunk*> chunks_;
+    // Decoded effects by name and pitch.
+    std::map<std::string, Effect> chunks_;
+    std::size_t cachedBytes_ = 0;
+    std::uint64_t useClock_ = 0;
     std::vector<float> channelGain_;
 };
 
