@@ -371,6 +371,11 @@ TEST_F(Sound, EffectsKeepToTheirBudgets) {
     const std::string big = writeFixture("over-budget.wav", wav(1, 1, 11025, 1, 8, over));
     EXPECT_EQ(audio().playEffect(big, false, 1.0f, 0.0f, 1.0f), 0u);
     EXPECT_EQ(audio().effectCacheBytes(), 0u) << "refused before decoding";
+    // Forty silence blocks of 65,536 frames at 8 kHz in 400 bytes.
+    std::string silences = vocBlock(1, le(256 - 125, 1) + le(0, 1) + std::string(100, '\x80'));
+    for (int i = 0; i < 40; ++i) silences += vocBlock(3, le(65535, 2) + le(256 - 125, 1));
+    const std::string flood = writeFixture("silence-flood.voc", voc(silences));
+    EXPECT_EQ(audio().playEffect(flood, false, 1.0f, 0.0f, 1.0f), 0u);
 
     std::string names[5];
     for (int i = 0; i < 5; ++i)
@@ -397,6 +402,9 @@ TEST_F(Sound, EffectsKeepToTheirBudgets) {
         log.find("audio: cannot decode the effect file over-budget.wav (17.0 MiB once decoded, over the "
                  "16 MiB one effect may take)"),
         std::string::npos)
+        << log;
+    EXPECT_NE(log.find("audio: cannot decode the effect file silence-flood.voc (55.1 MiB once decoded"),
+              std::string::npos)
         << log;
     EXPECT_NE(log.find("audio: cannot decode the effect file near0.wav at pitch 0.50 (30.0 MiB once decoded"),
               std::string::npos)
