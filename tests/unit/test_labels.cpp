@@ -1,8 +1,10 @@
 // Labels with DejaVu Sans: measured sizes (text, lines, kerning, outline,
 // shadow), rendering only after a change, fonts that cannot be loaded, the
-// default font, and the pixels drawn headless.
+// default font, the pixels drawn headless, and the bounds of what one label
+// and the font cache may cost.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/label/Font.h"
 #include "platform/label/Label.h"
 #include "render_fixture.h"
 
@@ -309,6 +312,128 @@ TEST_F(LabelTest, DrawnPixelsShowTextOutlineAndShadow) {
     }
     ASSERT_EQ(reds.size(), 2u);
     for (int r : reds) EXPECT_NEAR(r, 4, 1);
+}
+
+// Values past what a label draws are drawn at its bounds, and the content
+// size is that of what is drawn.
+TEST_F(LabelTest, SizesOutlinesAndShadowsPastTheBoundsDrawAtThem) {
+    const Size atMax = label("Wi", FontCache::kMaxPixelSize)->getContentSize();
+    for (float size : {4096.0f, 2147483647.0f, 1e30f, INFINITY}) {
+        RefPtr<Label> l = label("Wi", size);
+        EXPECT_EQ(l->getContentSize(), atMax) << "size " << size;
+        EXPECT_EQ(l->getFontSize(), size) << "the size asked for is answered";
+    }
+    EXPECT_EQ(label("Wi", NAN)->getContentSize(), label("Wi", 1)->getContentSize()) << "size NaN";
+
+    const Size plain = sizeOf("Hello");
+    const float inf = INFINITY, big = 1e30f;
+    struct Case {
+        const char* name;
+        std::function<void(Label&)> change;
+        float extraWidth, extraHeight;
+    } cases[] = {
+        {"outline 256", [](Label& l) { l.enableOutline(Color4B(255, 0, 0, 255), 256); }, 512, 512},
+        {"outline 2^31-1", [](Label& l) { l.enableOutline(Color4B(255, 0, 0, 255), 2147483647); }, 512, 512},
+        {"shadow (-2^31, -2^31)",
+         [](Label& l) { l.enableShadow(Color4B(0, 0, 0, 255), Size(-2147483648.0f, -2147483648.0f)); }, 1024,
+         1024},
+        {"shadow (inf, -inf)", [&](Label& l) { l.enableShadow(Color4B(0, 0, 0, 255), Size(inf, -inf)); }, 1024,
+         1024},
+        {"shadow (1e30, NaN)", [&](Label& l) { l.enableShadow(Color4B(0, 0, 0, 255), Size(big, NAN)); }, 1024, 0},
+        {"shadow (1024.4, -1023.6)",
+         [](Label& l) { l.enableShadow(Color4B(0, 0, 0, 255), Size(1024.4f, -1023.6f)); }, 1024, 1024},
+        {"both at their bounds",
+         [](Label& l) {
+             l.enableOutline(Color4B(255, 0, 0, 255), 2147483647);
+             l.enableShadow(Color4B(0, 0, 0, 255), Size(-2147483648.0f, 2147483647.0f));
+         },
+         1536, 1536},
+    };
+    for (const Case& c : cases) {
+        RefPtr<Label> l = label("Hello");
+        c.change(*l);
+        EXPECT_EQ(l->getContentSize().width, plain.width + c.extraWidth) << c.name;
+        EXPECT_EQ(l->getContentSize().height, plain.height + c.extraHeight) << c.name;
+        Texture* t = l->getTexture();
+        ASSERT_NE(t, nullptr) << c.name;
+        EXPECT_EQ(t->contentSize(), l->getContentSize()) << c.name;
+    }
+    RefPtr<Label> l = label("Hello");
+    l->enableOutline(Color4B(255, 0, 0, 255), 2147483647);
+    EXPECT_EQ(l->getOutlineWidth(), FontCache::kMaxOutline);
+}
+
+// A label's texture stays within its pixel budget; a text past it is
+// measured but not drawn, with one line when it would have been.
+TEST_F(LabelTest, ATextPastThePixelBudgetIsMeasuredButNotDrawn) {
+    const std::string logPath = (fixtureDir() / "budget.log").string();
+    auto logged = [&] {
+        std::ifstream in(logPath);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        std::function<RefPtr<Label>()> make;
+        bool drawn;
+    } cases[] = {
+        {"WWW at 4096", [&] { return label("WWW", 4096); }, true},
+        {"a screenful at the largest size", [&] { return label("WWWW\nWWWW\nWWWW", 1024); }, true},
+        {"a line too wide", [&] { return label(std::string(20000, 'W'), 1024); }, false},
+        {"lines too many", [&] { return label(std::string(20000, '\n') + "x", 1024); }, false},
+        {"spacing too wide",
+         [&] {
+             RefPtr<Label> l = label("wide");
+             l->setAdditionalKerning(3e38f);
+             return l;
+         },
+         false},
+        {"spacing too narrow",
+         [&] {
+             RefPtr<Label> l = label("wide");
+             l->setAdditionalKerning(-3e38f);
+             return l;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(logPath);
+        ASSERT_TRUE(setLogFile(logPath));
+        RefPtr<Label> l = c.make();
+        const Size measured = l->getContentSize();
+        Texture* t = l->getTexture();
+        l->getTexture();
+        setLogFile("");
+        const auto lines = logged();
+        EXPECT_GT(measured.width, 0) << c.name;
+        if (c.drawn) {
+            ASSERT_NE(t, nullptr) << c.name;
+            EXPECT_LE(static_cast<long long>(t->pixelsWide()) * t->pixelsHigh(), Label::kMaxPixels) << c.name;
+            EXPECT_EQ(t->contentSize(), measured) << c.name;
+            EXPECT_TRUE(lines.empty()) << c.name;
+        } else {
+            EXPECT_EQ(t, nullptr) << c.name;
+            EXPECT_GT(static_cast<double>(measured.width) * measured.height, Label::kMaxPixels) << c.name;
+            ASSERT_EQ(lines.size(), 1u) << c.name;
+            EXPECT_NE(lines[0].find("label: text too large to draw"), std::string::npos) << lines[0];
+        }
+    }
+}
+
+// Fonts no label holds are closed, except a few small ones, so the cache
+// follows the labels alive rather than every size ever asked for.
+TEST_F(LabelTest, TheFontCacheKeepsFewFontsNoLabelHolds) {
+    Director::instance().purgeCachedData();
+    RefPtr<Label> kept = label("kept", 30);
+    for (int size = 200; size < 260; ++size) label("big", static_cast<float>(size));
+    for (int size = 10; size < 70; ++size) label("small", static_cast<float>(size));
+    RefPtr<Label> last = label("last", 12);
+    // The two fonts in use, the small ones kept and the last one dropped.
+    EXPECT_LE(FontCache::instance().count(), 2 + FontCache::kKeptUnused + 1);
+    kept->setString("kept still draws");
+    EXPECT_NE(kept->getTexture(), nullptr) << "a font in use stays open";
+    EXPECT_NE(last->getTexture(), nullptr);
 }
 
 }  // namespace

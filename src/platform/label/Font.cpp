@@ -3,7 +3,10 @@
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <vector>
 #include <sstream>
 
 #include "platform/base/Log.h"
@@ -102,11 +105,15 @@ std::shared_ptr<Font> FontCache::get(const std::string& name, int pixelSize, int
         log("label: cannot load font '%s'", shown);
         return nullptr;
     }
-    if (pixelSize < 1) pixelSize = 1;
-    if (outline < 0) outline = 0;
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    outline = std::clamp(outline, 0, kMaxOutline);
     const auto key = std::make_tuple(path, pixelSize, outline);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font;
+    }
+    trimUnused();
 
     if (!ttfReady()) {
         log("label: cannot load font '%s': %s", shown, TTF_GetError());
@@ -131,8 +138,31 @@ std::shared_ptr<Font> FontCache::get(const std::string& name, int pixelSize, int
     font->face_ = face;
     font->size_ = pixelSize;
     font->outline_ = outline;
-    fonts_.emplace(key, font);
+    fonts_.emplace(key, Entry{font, ++uses_});
     return font;
+}
+
+void FontCache::trimUnused() {
+    // Unused fonts worth keeping, the most recently asked for first.
+    std::vector<std::pair<unsigned long long, decltype(fonts_)::iterator>> kept;
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        const Font& font = *it->second.font;
+        if (it->second.font.use_count() > 1) {
+            ++it;
+        } else if (font.size_ + 2 * font.outline_ > kKeptGlyphPixels) {
+            it = fonts_.erase(it);
+        } else {
+            kept.emplace_back(it->second.lastUse, it);
+            ++it;
+        }
+    }
+    if (kept.size() > kKeptUnused) {
+        std::sort(kept.begin(), kept.end(),
+                  [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t i = kKeptUnused; i < kept.size(); ++i) fonts_.erase(kept[i].second);
+    }
+    for (auto it = files_.begin(); it != files_.end();)
+        it = it->second.use_count() > 1 ? std::next(it) : files_.erase(it);
 }
 
 void FontCache::purge() {

@@ -8,7 +8,13 @@
 // shared by every size and outline width opened from it; SDL_ttf reads the
 // face from those bytes as it needs glyphs, so they stay alive as long as
 // any font made from them. Glyphs are rasterised on demand and kept by
-// SDL_ttf per font.
+// SDL_ttf per font, so a font's memory grows with its size and outline.
+//
+// The cache keeps every font a label holds. Of those no label holds any
+// more it keeps the few most recently asked for whose glyphs are small, so
+// a label made again finds its font open; the others are closed at the next
+// font the cache opens, and a file's bytes go with its last font. What the
+// cache holds therefore follows the labels alive, not every size ever asked.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -45,22 +51,39 @@ class FontCache {
   public:
     static FontCache& instance();
 
-    // The font `name` (empty: the default font) at `pixelSize` with glyphs
-    // outlined by `outline` pixels (0: none). Null when the font cannot be
-    // loaded, with one log line naming it.
+    static constexpr int kMaxPixelSize = 1024;
+    static constexpr int kMaxOutline = 256;
+    // Fonts no label holds that stay open: at most this many, each with
+    // glyphs at most kKeptGlyphPixels high (size plus twice the outline).
+    static constexpr size_t kKeptUnused = 8;
+    static constexpr int kKeptGlyphPixels = 160;
+
+    // The font `name` (empty: the default font) at `pixelSize` (1 to
+    // kMaxPixelSize) with glyphs outlined by `outline` pixels (0: none, at
+    // most kMaxOutline). Null when the font cannot be loaded, with one log
+    // line naming it.
     std::shared_ptr<Font> get(const std::string& name, int pixelSize, int outline = 0);
     // Forgets every font and file; labels keep the ones they use.
     void purge();
     size_t count() const { return fonts_.size(); }
 
   private:
+    struct Entry {
+        std::shared_ptr<Font> font;
+        unsigned long long lastUse = 0;
+    };
+
     FontCache();
+    // Closes the fonts no label holds beyond those kept (see above), and
+    // forgets the bytes of files without fonts.
+    void trimUnused();
     // The file's bytes (read once); null when it cannot be read.
     std::shared_ptr<const std::string> bytesOf(const std::string& name, const std::string& path);
 
     // By path, pixel size and outline width.
-    std::map<std::tuple<std::string, int, int>, std::shared_ptr<Font>> fonts_;
+    std::map<std::tuple<std::string, int, int>, Entry> fonts_;
     std::map<std::string, std::shared_ptr<const std::string>> files_;
+    unsigned long long uses_ = 0;
 };
 
 // The file of the system's default sans-serif font, found once with

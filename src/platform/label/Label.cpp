@@ -13,63 +13,62 @@ namespace platform {
 
 namespace {
 
-// The largest texture a label makes: 64 Mi pixels (256 MiB).
-constexpr long long kMaxLabelPixels = 1LL << 26;
-
 bool sameColor(const Color4B& a, const Color4B& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
 int pixelSizeOf(float size) {
     if (!(size >= 1)) return 1;
-    if (size > 4096) return 4096;
+    if (size > FontCache::kMaxPixelSize) return FontCache::kMaxPixelSize;
     return static_cast<int>(std::lround(size));
 }
 
-// Decodes UTF-8; every byte that does not start a well-formed sequence
-// (overlong forms, surrogates and values past U+10FFFF included) becomes
-// U+FFFD.
-std::vector<uint32_t> decodeUtf8(const std::string& s) {
-    std::vector<uint32_t> out;
-    out.reserve(s.size());
+// A shadow offset in whole points within the bound (not a number: 0).
+int shadowPointsOf(float offset) {
+    if (std::isnan(offset)) return 0;
+    const float bound = static_cast<float>(Label::kMaxShadowOffset);
+    return static_cast<int>(std::lround(std::clamp(offset, -bound, bound)));
+}
+
+// Pen positions are held within this many pixels, far past any text that
+// can be drawn, so that measuring an absurd text never overflows.
+constexpr float kFarPixels = 1e12f;
+
+// Decodes the UTF-8 character at `i` and moves past it; every byte that does
+// not start a well-formed sequence (overlong forms, surrogates and values
+// past U+10FFFF included) becomes U+FFFD.
+uint32_t nextCodepoint(const std::string& s, size_t& i) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const size_t n = s.size();
-    size_t i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        int extra = 0;
-        uint32_t cp = 0, min = 0;
-        if (c < 0x80) {
-            out.push_back(c);
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1, cp = c & 0x1F, min = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2, cp = c & 0x0F, min = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3, cp = c & 0x07, min = 0x10000;
-        } else {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        bool ok = i + static_cast<size_t>(extra) < n;
-        for (int k = 1; ok && k <= extra; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                ok = false;
-            else
-                cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += 1 + extra;
+    const unsigned char c = p[i];
+    int extra = 0;
+    uint32_t cp = 0, min = 0;
+    if (c < 0x80) {
+        ++i;
+        return c;
+    } else if ((c & 0xE0) == 0xC0) {
+        extra = 1, cp = c & 0x1F, min = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2, cp = c & 0x0F, min = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3, cp = c & 0x07, min = 0x10000;
+    } else {
+        ++i;
+        return 0xFFFD;
     }
-    return out;
+    bool ok = i + static_cast<size_t>(extra) < n;
+    for (int k = 1; ok && k <= extra; ++k) {
+        if ((p[i + k] & 0xC0) != 0x80)
+            ok = false;
+        else
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return 0xFFFD;
+    }
+    i += 1 + extra;
+    return cp;
 }
 
 // Puts the coverage (alpha) of one glyph's image into `cover` (w x h) with
@@ -164,6 +163,7 @@ void Label::enableOutline(const Color4B& c, int width) {
         disableOutline();
         return;
     }
+    width = std::min(width, FontCache::kMaxOutline);
     if (width == outlineWidth_ && sameColor(c, outlineColor_)) return;
     if (width != outlineWidth_ || !outlineFont_) {
         // Without a font yet the outline waits for one (setTTF).
@@ -198,21 +198,25 @@ void Label::layout() {
     glyphs_.clear();
     lineCount_ = 0;
     boxWidth_ = boxHeight_ = boxX_ = boxY_ = shadowX_ = shadowY_ = width_ = height_ = 0;
+    measuredWidth_ = measuredHeight_ = 0;
     if (!font_ || text_.empty()) {
         setContentSize(Size());
         return;
     }
     TTF_Font* face = font_->face();
-    const int outline = outlineFont_ ? outlineWidth_ : 0;
-    const int lineSkip = TTF_FontLineSkip(face);
+    const long long outline = outlineFont_ ? outlineWidth_ : 0;
+    const long long lineSkip = TTF_FontLineSkip(face);
     // Each glyph's image starts at its pen position or, for a glyph that
     // reaches left of it, that far left; it ends at its advance or its ink,
-    // whichever is further.
-    int minLeft = 0, maxRight = 0;
-    int line = 0;
+    // whichever is further. Once the text is wider or taller than any
+    // texture a label makes, it is only measured: its glyphs are not kept.
+    long long minLeft = 0, maxRight = 0;
+    long long line = 0;
     float pen = 0;
     uint32_t previous = 0;
-    for (uint32_t cp : decodeUtf8(text_)) {
+    bool keep = true;
+    for (size_t i = 0; i < text_.size();) {
+        const uint32_t cp = nextCodepoint(text_, i);
         if (cp == '\n') {
             ++line;
             pen = 0;
@@ -224,31 +228,43 @@ void Label::layout() {
         if (TTF_GlyphMetrics32(face, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
         if (previous)
             pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face, previous, cp)) + kerning_;
-        const int at = static_cast<int>(std::lround(pen));
-        const int left = at + std::min(0, minx);
+        pen = std::clamp(pen, -kFarPixels, kFarPixels);
+        const long long at = std::llround(pen);
+        const long long left = at + std::min(0, minx);
         minLeft = std::min(minLeft, left);
         maxRight = std::max(maxRight, at + std::max(advance, maxx));
-        glyphs_.push_back({cp, left, line * lineSkip});
+        if (keep && (maxRight - minLeft > kMaxPixels || line * lineSkip > kMaxPixels)) {
+            keep = false;
+            std::vector<Glyph>().swap(glyphs_);
+        }
+        if (keep) glyphs_.push_back({cp, left, line * lineSkip});
         pen += static_cast<float>(advance);
         previous = cp;
     }
     lineCount_ = static_cast<size_t>(line) + 1;
     // Glyphs pulled left of the first pen position widen the box that way.
     for (Glyph& g : glyphs_) g.x -= minLeft;
-    boxWidth_ = maxRight - minLeft + 2 * outline;
-    boxHeight_ = line * lineSkip + TTF_FontHeight(face) + 2 * outline;
+    const long long boxWidth = maxRight - minLeft + 2 * outline;
+    const long long boxHeight = line * lineSkip + TTF_FontHeight(face) + 2 * outline;
     int sx = 0, sy = 0;
     if (shadow_) {
-        sx = static_cast<int>(std::lround(shadowOffset_.width));
-        sy = -static_cast<int>(std::lround(shadowOffset_.height));  // the texture runs top down
+        sx = shadowPointsOf(shadowOffset_.width);
+        sy = -shadowPointsOf(shadowOffset_.height);  // the texture runs top down
     }
+    measuredWidth_ = boxWidth + std::abs(sx);
+    measuredHeight_ = boxHeight + std::abs(sy);
+    setContentSize(Size(static_cast<float>(measuredWidth_), static_cast<float>(measuredHeight_)));
+    if (!keep || measuredWidth_ > kMaxPixels || measuredHeight_ > kMaxPixels ||
+        measuredWidth_ * measuredHeight_ > kMaxPixels)
+        return;  // too large to draw: no texture (render says so)
+    boxWidth_ = static_cast<int>(boxWidth);
+    boxHeight_ = static_cast<int>(boxHeight);
     boxX_ = std::max(0, -sx);
     boxY_ = std::max(0, -sy);
     shadowX_ = boxX_ + sx;
     shadowY_ = boxY_ + sy;
-    width_ = boxWidth_ + std::abs(sx);
-    height_ = boxHeight_ + std::abs(sy);
-    setContentSize(Size(static_cast<float>(width_), static_cast<float>(height_)));
+    width_ = static_cast<int>(measuredWidth_);
+    height_ = static_cast<int>(measuredHeight_);
 }
 
 Texture* Label::getTexture() {
@@ -259,19 +275,22 @@ Texture* Label::getTexture() {
 void Label::render() {
     stale_ = false;
     texture_ = nullptr;
-    if (glyphs_.empty() || width_ <= 0 || height_ <= 0) return;
-    if (static_cast<long long>(width_) * height_ > kMaxLabelPixels) {
-        log("label: text too large to draw (%d x %d)", width_, height_);
+    if (width_ <= 0 || height_ <= 0) {
+        if (measuredWidth_ > 0 && measuredHeight_ > 0)
+            log("label: text too large to draw (%lld x %lld)", measuredWidth_, measuredHeight_);
         return;
     }
+    if (glyphs_.empty()) return;
     const int outline = outlineFont_ ? outlineWidth_ : 0;
     const int bw = boxWidth_, bh = boxHeight_;
     // Coverage of the glyphs, and of the outlined glyphs (which contain them).
     std::vector<uint8_t> fill(static_cast<size_t>(bw) * bh, 0), outlined;
     if (outline > 0) outlined.assign(fill.size(), 0);
     for (const Glyph& g : glyphs_) {
-        addGlyph(font_->face(), g.codepoint, fill, bw, bh, g.x + outline, g.y + outline);
-        if (outline > 0) addGlyph(outlineFont_->face(), g.codepoint, outlined, bw, bh, g.x, g.y);
+        // A drawn text fits in the texture, so its places fit an int.
+        const int x = static_cast<int>(g.x), y = static_cast<int>(g.y);
+        addGlyph(font_->face(), g.codepoint, fill, bw, bh, x + outline, y + outline);
+        if (outline > 0) addGlyph(outlineFont_->face(), g.codepoint, outlined, bw, bh, x, y);
     }
     auto coverAt = [&](const std::vector<uint8_t>& c, int x, int y) -> float {
         if (c.empty() || x < 0 || y < 0 || x >= bw || y >= bh) return 0;

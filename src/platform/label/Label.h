@@ -20,6 +20,15 @@
 // value it already has changes nothing. It is drawn like a sprite: the
 // node's colour tints it and its opacity fades it; the anchor point is the
 // centre unless set.
+//
+// What one label may cost is bounded: glyphs are drawn at most
+// FontCache::kMaxPixelSize pixels high, outlines at most
+// FontCache::kMaxOutline wide and shadows at most kMaxShadowOffset points
+// away on each axis (larger values draw as these, and the content size is
+// that of what is drawn); a text whose texture would exceed kMaxPixels
+// pixels keeps its measured content size but draws nothing, with one log
+// line when it would have been drawn. Its memory then stays a few bytes
+// per pixel shown.
 #pragma once
 
 #include <memory>
@@ -35,6 +44,9 @@ class Font;
 
 class Label : public Node {
   public:
+    static constexpr int kMaxShadowOffset = 1024;
+    static constexpr long long kMaxPixels = 1LL << 24;
+
     // Null (and one log line) when the font cannot be loaded. An empty font
     // name: the default font (see defaultFontPath).
     static RefPtr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize);
@@ -43,9 +55,10 @@ class Label : public Node {
     Label();
     ~Label() override;
 
-    // Switches font or size (sizes are whole pixels, 1 to 4096). False,
-    // with one log line, when the font cannot be loaded; the label keeps the
-    // one it had.
+    // Switches font or size (sizes are whole pixels, 1 to
+    // FontCache::kMaxPixelSize; getFontSize answers the size asked for).
+    // False, with one log line, when the font cannot be loaded; the label
+    // keeps the one it had.
     bool setTTF(const std::string& fontFile, float fontSize);
     const std::string& getFontFile() const { return fontFile_; }
     float getFontSize() const { return fontSize_; }
@@ -57,14 +70,17 @@ class Label : public Node {
     void setTextColor(const Color4B& c);
     const Color4B& getTextColor() const { return textColor_; }
 
-    // Offset in points, y up.
+    // Offset in points, y up (drawn rounded to whole points, within
+    // kMaxShadowOffset; a value that is not a number as 0).
     void enableShadow(const Color4B& c, const Size& offset);
     void disableShadow();
     bool isShadowEnabled() const { return shadow_; }
     const Color4B& getShadowColor() const { return shadowColor_; }
     const Size& getShadowOffset() const { return shadowOffset_; }
 
-    // A width of 0 or less disables the outline.
+    // A width of 0 or less disables the outline; a wider one than
+    // FontCache::kMaxOutline is drawn, and answered by getOutlineWidth, as
+    // that width.
     void enableOutline(const Color4B& c, int width);
     void disableOutline();
     bool isOutlineEnabled() const { return outlineWidth_ > 0; }
@@ -89,7 +105,7 @@ class Label : public Node {
   private:
     struct Glyph {
         uint32_t codepoint;
-        int x, y;  // top left of its image in the text box (outline included)
+        long long x, y;  // top left of its image in the text box (outline included)
     };
 
     // Lays the text out again and updates the content size; the texture is
@@ -118,7 +134,9 @@ class Label : public Node {
     int boxWidth_ = 0, boxHeight_ = 0;
     int boxX_ = 0, boxY_ = 0;        // the text box in the texture (y down)
     int shadowX_ = 0, shadowY_ = 0;  // its shadow in the texture
-    int width_ = 0, height_ = 0;     // the texture
+    int width_ = 0, height_ = 0;     // the texture; 0 x 0 when too large
+    // The texture's size as measured, also when too large to be drawn.
+    long long measuredWidth_ = 0, measuredHeight_ = 0;
 
     RefPtr<Texture> texture_;
     bool stale_ = true;
