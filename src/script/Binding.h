@@ -230,17 +230,30 @@ struct Thunk<F> {
 
 }  // namespace qnbind
 
+namespace qnbind {
+// What the API reference says of a script function beyond its types: the
+// names of its arguments, comma-separated ("id, x, y"), and what it does in
+// a sentence or two (units and ranges, the result, what a stale ID or a
+// failure gives).
+struct Docs {
+    const char* params = nullptr;
+    const char* text = nullptr;
+};
+}  // namespace qnbind
+
 // One entry of the ordered registration list. The argument and result type
-// names let the API reference be produced from the same list.
+// names and the docs let the API reference be produced from the same list.
 struct LuaGlueEntry {
     const char* name;         // the script name, "qn_..."
     lua_CFunction function;   // the generated closure body
     const char* const* args;  // argument type names, null-terminated
     const char* result;       // result type name
+    qnbind::Docs docs;
 };
 
-#define QN_GLUE(scriptName, wrapper)                                                   \
+// QN_GLUE("qn_Name", LuaGlue_Name, "argument names", "what it does")
+#define QN_GLUE(scriptName, wrapper, ...)                                              \
     LuaGlueEntry {                                                                     \
         scriptName, &qnbind::Thunk<&wrapper>::call, qnbind::Thunk<&wrapper>::argNames, \
-            qnbind::Thunk<&wrapper>::result                                            \
+            qnbind::Thunk<&wrapper>::result, qnbind::Docs { __VA_ARGS__ }              \
     }
