@@ -21,6 +21,12 @@ Paths:
     /nul                200 "before", a NUL byte, "after"
     /echo               200 "<method> <length> <body>" (the request's own body)
     /redirect           302 to /hello
+    /big/N              200 with N bytes "a", Content-Length announced
+    /stream/N           200 with N bytes "a" in chunks, no length announced;
+                        /stream/endless goes on until the client hangs up
+    /announce/N         200 announcing N bytes, then sends none and holds the
+                        connection until the client hangs up
+Big bodies are written from one reused block, never held whole.
 """
 import http.server
 import os
@@ -65,8 +71,39 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.reply(200, b"%s %d " % (method.encode(), length) + body)
         elif parts[0] == "redirect":
             self.reply(302, b"", [("Location", "/hello")])
+        elif parts[0] in ("big", "stream", "announce") and len(parts) == 2:
+            self.big(parts[0], None if parts[1] == "endless" else int(parts[1]))
         else:
             self.reply(404, b"no such path")
+
+    def big(self, kind, size):
+        self.send_response(200)
+        if kind == "stream":
+            self.send_header("Transfer-Encoding", "chunked")
+        else:
+            self.send_header("Content-Length", str(size))
+        self.end_headers()
+        block = b"a" * (1 << 20)
+        try:
+            if kind == "announce":
+                self.wfile.flush()
+                self.connection.settimeout(60)
+                self.rfile.read(1)  # returns when the client hangs up
+            elif kind == "big":
+                while size > 0:
+                    n = min(size, len(block))
+                    self.wfile.write(block[:n])
+                    size -= n
+            else:
+                while size is None or size > 0:
+                    n = len(block) if size is None else min(size, len(block))
+                    self.wfile.write(b"%x\r\n" % n + block[:n] + b"\r\n")
+                    if size is not None:
+                        size -= n
+                self.wfile.write(b"0\r\n\r\n")
+        except (OSError, ValueError):
+            pass  # the client hung up, as it should past its limit
+        self.close_connection = True
 
     def do_GET(self):
         self.answer("GET")

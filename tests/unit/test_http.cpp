@@ -159,6 +159,47 @@ TEST_F(HttpTest, ClientAnswersEachKindOfRequest) {
             EXPECT_NE(outs[i].error.find("certificate"), std::string::npos) << outs[i].error;
 }
 
+// A body may hold up to the limit and no more: a longer one, announced or
+// not, fails like any exchange, and without reading it whole (an endless
+// body, or an announced one that never comes, would not complete at all).
+TEST_F(HttpTest, ClientRefusesResponseBodiesPastTheLimit) {
+    const size_t cap = HttpClient::kMaxResponseBytes;
+    const std::string tooLarge = "the response body is larger than the 32 MiB a request accepts";
+    const std::string n = std::to_string(cap), over = std::to_string(cap + 1);
+    struct Case {
+        std::string path;
+        bool succeeded;
+    } cases[] = {
+        {"/big/" + n, true},           // announced, exactly the limit
+        {"/stream/" + n, true},        // not announced, exactly the limit
+        {"/big/" + over, false},       // announced one byte over
+        {"/announce/" + over, false},  // refused from the headers alone
+        {"/stream/" + over, false},    // cut off one byte past the limit
+        {"/stream/endless", false},
+    };
+    std::vector<Outcome> outs(std::size(cases));
+    for (size_t i = 0; i < outs.size(); ++i) Send(Url(cases[i].path), HttpRequest::Type::Get, "", &outs[i]);
+    PumpUntil([&] {
+        for (auto& o : outs)
+            if (!o.called) return false;
+        return true;
+    });
+    for (size_t i = 0; i < outs.size(); ++i) {
+        const Case& c = cases[i];
+        const Outcome& o = outs[i];
+        EXPECT_EQ(o.succeeded, c.succeeded) << c.path;
+        EXPECT_EQ(o.code, 200) << c.path;
+        if (c.succeeded) {
+            EXPECT_EQ(o.body.size(), cap) << c.path;
+            EXPECT_EQ(o.body.find_first_not_of('a'), std::string::npos) << c.path;
+            EXPECT_EQ(o.error, "") << c.path;
+        } else {
+            EXPECT_EQ(o.body, "") << c.path;
+            EXPECT_EQ(o.error, tooLarge) << c.path;
+        }
+    }
+}
+
 TEST_F(HttpTest, ClientRunsRequestsSideBySideAndReportsThemAsTheyComplete) {
     std::vector<std::string> order;
     auto send = [&](const std::string& path, const std::string& tag) {
@@ -236,6 +277,7 @@ TEST_F(HttpTest, FailuresAreLoggedAndNeverReachTheScript) {
     } cases[] = {
         {"refused port", refused_, "\"qn_Debug\":\nHTTP Status Code : 0, tag = T", true},
         {"server error", Url("/status/500"), "\"qn_Debug\":\nHTTP Status Code : 500, tag = T", false},
+        {"body past the limit", Url("/stream/endless"), "\"qn_Debug\":\nHTTP Status Code : 200, tag = T", true},
     };
     for (const Case& c : cases) {
         CallbackRecorder script;

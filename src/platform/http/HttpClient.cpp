@@ -18,19 +18,17 @@ constexpr long kMaxRedirects = 10;
 // request or the stop wakes it at once.
 constexpr int kIdlePollMs = 1000;
 
-size_t appendBody(char* data, size_t size, size_t count, void* userdata) {
-    auto* body = static_cast<std::vector<char>*>(userdata);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
-}
-
 }  // namespace
 
 struct HttpClient::Transfer {
+    // Why the body was cut off, when it was.
+    enum class Refusal { None, TooLarge, NoMemory };
+
     Job job;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::vector<char> body;
+    Refusal refusal = Refusal::None;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -38,6 +36,42 @@ struct HttpClient::Transfer {
         if (headers) curl_slist_free_all(headers);
     }
 };
+
+namespace {
+
+std::string tooLargeText() {
+    return "the response body is larger than the " + std::to_string(HttpClient::kMaxResponseBytes >> 20) +
+           " MiB a request accepts";
+}
+
+}  // namespace
+
+// Keeps the body, up to the limit; past it (or when memory runs out) the
+// short count makes the transport end the exchange with a write error.
+// Called by the transport, so nothing may throw out of it.
+size_t HttpClient::appendBody(char* data, size_t size, size_t count, void* userdata) {
+    auto* t = static_cast<HttpClient::Transfer*>(userdata);
+    const size_t n = size * count;
+    if (n > kMaxResponseBytes - t->body.size()) {
+        t->refusal = Transfer::Refusal::TooLarge;
+        return 0;
+    }
+    try {
+        if (t->body.empty()) {
+            // One allocation for a body whose length is announced (and
+            // within the limit, or the transport would have refused it).
+            curl_off_t announced = -1;
+            if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+                announced > 0 && static_cast<size_t>(announced) <= HttpClient::kMaxResponseBytes)
+                t->body.reserve(static_cast<size_t>(announced));
+        }
+        t->body.insert(t->body.end(), data, data + n);
+    } catch (...) {
+        t->refusal = Transfer::Refusal::NoMemory;
+        return 0;
+    }
+    return n;
+}
 
 HttpClient& HttpClient::instance() {
     // The director first, so that it outlives the client at process end.
@@ -70,7 +104,7 @@ void HttpClient::sendImmediate(const RefPtr<HttpRequest>& request) {
     uint64_t id = ++nextId_;
     pending_.emplace(id, request);
     if (!multi_) {
-        complete(Result{id, 0, false, "the HTTP client is not available", {}});
+        fail(id, "the HTTP client is not available");
         return;
     }
     {
@@ -82,11 +116,25 @@ void HttpClient::sendImmediate(const RefPtr<HttpRequest>& request) {
 }
 
 void HttpClient::complete(Result result) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        results_.push_back(std::move(result));
+    // On the worker a failure to queue must not end the process: the request
+    // is then lost (its handler never runs), which the log says.
+    try {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            results_.push_back(std::move(result));
+        }
+        Director::instance().mainQueue().post([this] { dispatchCompleted(); });
+    } catch (...) {
+        log("HttpClient: a completed request could not be handed over (out of memory)");
     }
-    Director::instance().mainQueue().post([this] { dispatchCompleted(); });
+}
+
+void HttpClient::fail(uint64_t id, const char* why) {
+    try {
+        complete(Result{id, 0, false, why, {}});
+    } catch (...) {
+        log("HttpClient: a failed request could not be handed over (out of memory)");
+    }
 }
 
 void HttpClient::dispatchCompleted() {
@@ -111,11 +159,20 @@ void HttpClient::dispatchCompleted() {
 }
 
 void HttpClient::startTransfer(Job job) {
-    auto t = std::make_unique<Transfer>();
-    t->job = std::move(job);
+    const uint64_t id = job.id;
+    std::unique_ptr<Transfer> t;
+    try {
+        t = std::make_unique<Transfer>();
+        t->job = std::move(job);
+        live_.insert(t.get());  // owned by the worker until finishTransfer
+    } catch (...) {
+        fail(id, "the request could not be made (out of memory)");
+        return;
+    }
     t->easy = curl_easy_init();
     if (!t->easy) {
-        complete(Result{t->job.id, 0, false, "the request could not be made", {}});
+        live_.erase(t.get());
+        fail(id, "the request could not be made");
         return;
     }
     CURL* e = t->easy;
@@ -133,7 +190,9 @@ void HttpClient::startTransfer(Job job) {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    // Refused from the headers when the announced length is over the limit.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxResponseBytes));
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     if (t->job.post) {
         static const char kEmpty[] = "";
@@ -146,10 +205,11 @@ void HttpClient::startTransfer(Job job) {
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     }
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
-        complete(Result{t->job.id, 0, false, "the request could not be started", {}});
+        live_.erase(t.get());
+        fail(id, "the request could not be started");
         return;
     }
-    live_.insert(t.release());  // owned by the worker until finishTransfer
+    t.release();
 }
 
 void HttpClient::finishTransfer(Transfer* transfer, int curlResult) {
@@ -159,10 +219,20 @@ void HttpClient::finishTransfer(Transfer* transfer, int curlResult) {
     long code = 0;
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
     CURLcode result = static_cast<CURLcode>(curlResult);
-    Result r{t->job.id, code, result == CURLE_OK && code >= 200 && code < 300, {}, {}};
-    if (result != CURLE_OK) r.error = t->error[0] ? t->error : curl_easy_strerror(result);
-    if (r.succeeded) r.body = std::move(t->body);
-    complete(std::move(r));
+    try {
+        Result r{t->job.id, code, result == CURLE_OK && code >= 200 && code < 300, {}, {}};
+        if (result == CURLE_FILESIZE_EXCEEDED || t->refusal == Transfer::Refusal::TooLarge)
+            r.error = tooLargeText();
+        else if (t->refusal == Transfer::Refusal::NoMemory)
+            r.error = "the response body does not fit in memory";
+        else if (result != CURLE_OK)
+            r.error = t->error[0] ? t->error : curl_easy_strerror(result);
+        if (r.succeeded) r.body = std::move(t->body);
+        complete(std::move(r));
+    } catch (...) {
+        t->body = {};
+        fail(t->job.id, "the response could not be kept (out of memory)");
+    }
 }
 
 void HttpClient::run() {

@@ -13,6 +13,11 @@
 // and the whole exchange end within 60 s, and redirects are followed. A
 // response succeeded when the exchange completed with a 2xx status; anything
 // else is a failure, with the transport's error text when there is one.
+// A response body may hold at most kMaxResponseBytes: a response that
+// announces more (Content-Length) is refused before its body is read, and one
+// that sends more is cut off there; either fails like any other exchange, with
+// an error text that names the limit. No exception leaves the worker: a
+// request that memory cannot hold fails the same way.
 //
 // Process end: the client is a function-local static made after the
 // director, so it goes first. Its destructor stops the worker and joins it;
@@ -104,6 +109,9 @@ class HttpResponse : public Ref {
 
 class HttpClient {
   public:
+    // The largest response body a request accepts (see docs/limits.md).
+    static constexpr size_t kMaxResponseBytes = size_t{32} << 20;
+
     // Made (and its worker started) on first use; main thread.
     static HttpClient& instance();
 
@@ -141,11 +149,17 @@ class HttpClient {
     };
     struct Transfer;
 
+    // The transport's write callback: a transfer's body, within the limit.
+    static size_t appendBody(char* data, size_t size, size_t count, void* transfer);
+
     void run();
     void startTransfer(Job job);
     void finishTransfer(Transfer* transfer, int curlResult);
-    // Queues a result for the main thread and asks it to dispatch. Any thread.
+    // Queues a result for the main thread and asks it to dispatch. Any
+    // thread; never throws.
     void complete(Result result);
+    // Completes the request as failed, with `why` as its error text.
+    void fail(uint64_t id, const char* why);
 
     // Main thread only.
     uint64_t nextId_ = 0;
