@@ -5,15 +5,20 @@
 // left as it was. QNUSERDATA on top: the game's store in the data directory,
 // and the log line and defaults when there is none.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "fixture_files.h"
 #include "platform/files/DataDirectory.h"
@@ -182,4 +187,168 @@ TEST(UserData, TheGameStoreIsInTheDataDirectoryOrLogsThatItIsMissing) {
     EXPECT_EQ(speed, 0.0f);
     EXPECT_STREQ(name, "");
     platform::closeUserStore();
+}
+
+namespace {
+
+// Makes a database at `file` from `sql` with SQLite itself, as another tool
+// would; with `keepLog` the file is left in write-ahead mode with the last
+// changes still in its log, not yet folded into the file.
+void makeDatabase(const fs::path& file, const std::string& sql, bool keepLog = false) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    if (keepLog) ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << message;
+    sqlite3_free(message);
+    if (keepLog) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+}
+
+// Runs `body` in a child process and answers its exit code, or -1 when it
+// has not ended after `seconds` (it is killed then): a hang fails the test
+// instead of stopping the suite.
+int runBounded(const std::function<int()>& body, int seconds) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    for (int i = 0; i < seconds * 100; ++i) {
+        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1;
+}
+
+const char* const kOtherToolsTable =
+    "CREATE TABLE user_values (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+    "PRAGMA user_version=1;";
+const char* const kEndlessTrigger =
+    "CREATE TRIGGER t BEFORE INSERT ON user_values BEGIN SELECT count(*) FROM (WITH RECURSIVE c(x) AS "
+    "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c); END;";
+
+}  // namespace
+
+// Whatever a file holds beside the store's one table would run or be read
+// with the store's statements (a trigger with an endless query hung the
+// first save): such a file is refused before anything is written to it.
+TEST(UserStore, AFileHoldingMoreThanTheStoreIsRefusedAndLeftAlone) {
+    const fs::path dir = freshFolder("store-foreign");
+    const std::string table = kOtherToolsTable;
+    struct Case {
+        const char* name;
+        std::string sql;
+        bool keepLog;
+        std::string refusal;  // empty: opened
+    } cases[] = {
+        {"trigger", table + kEndlessTrigger, false, "trigger t"},
+        {"trigger, changes still in the log", table + "INSERT INTO user_values VALUES ('k', 2, 1);" + kEndlessTrigger,
+         true, "trigger t"},
+        {"view", "CREATE TABLE real_values (key TEXT, kind INTEGER, value);"
+                 "CREATE VIEW user_values AS SELECT * FROM real_values; PRAGMA user_version=1;",
+         false, "table real_values"},
+        {"other columns", "CREATE TABLE user_values (key TEXT PRIMARY KEY, v); PRAGMA user_version=1;", false,
+         "table user_values"},
+        {"a check", "CREATE TABLE user_values (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value"
+                    " CHECK (length(value) < 2)) WITHOUT ROWID; PRAGMA user_version=1;",
+         false, "table user_values"},
+        {"index", table + "CREATE INDEX i ON user_values (value);", false, "index i"},
+        {"another table", table + "CREATE TABLE notes (text);", false, "table notes"},
+        // The store's own table however spelt, holding values of the wrong
+        // kind, is a store: reads answer what is there or the default.
+        {"the store's table spelt otherwise",
+         "create table USER_VALUES(key text primary key not null,kind integer not null,value)without rowid;"
+         "PRAGMA user_version=1; INSERT INTO user_values VALUES ('K', 1, x'00ff'), ('F', 3, 'text');",
+         false, ""},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir / (std::string(c.name) + ".db");
+        makeDatabase(file, c.sql, c.keepLog);
+        const std::string before = fileBytes(file);
+        const std::string logBefore = c.keepLog ? fileBytes(file.string() + "-wal") : "";
+        if (c.keepLog) ASSERT_FALSE(logBefore.empty()) << c.name;
+        std::string error;
+        auto store = UserStore::open(file.string(), error);
+        if (c.refusal.empty()) {
+            ASSERT_TRUE(store) << c.name << ": " << error;
+            EXPECT_EQ(store->getInt("K", -1), -1) << c.name;
+            EXPECT_EQ(store->getFloat("F", -1.0f), 0.0f) << c.name;
+            EXPECT_TRUE(store->setInt("N", 5)) << c.name;
+            EXPECT_EQ(store->getInt("N"), 5) << c.name;
+            continue;
+        }
+        EXPECT_FALSE(store) << c.name;
+        EXPECT_EQ(error, "the file is not laid out as a user store (" + c.refusal + " is not the store's)")
+            << c.name;
+        EXPECT_EQ(fileBytes(file), before) << c.name << ": the file was changed";
+        if (c.keepLog) EXPECT_EQ(fileBytes(file.string() + "-wal"), logBefore) << c.name << ": the log was changed";
+    }
+}
+
+// A statement that would run on (here a trigger added once the store is
+// open) is stopped after its time bound and fails like any other.
+TEST(UserStore, AStatementRunsForABoundedTime) {
+    const fs::path file = freshFolder("store-bounded") / "u.db";
+    auto store = openAt(file);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->setInt("before", 1));
+    makeDatabase(file, kEndlessTrigger);
+    const int rc = runBounded(
+        [&] {
+            testing::internal::CaptureStderr();
+            const bool saved = store->setInt("k", 1);
+            const std::string log = testing::internal::GetCapturedStderr();
+            if (saved) return 1;
+            if (log != "user store: saving k failed: stopped after running for 1000 ms\n") return 2;
+            return store->getInt("before") == 1 ? 0 : 3;  // reads still answer
+        },
+        30);
+    EXPECT_EQ(rc, 0) << "-1: the save never returned; 1: it ran on; 2: other log line; 3: the read failed";
+}
+
+// Two runners starting together on a new data directory: while one sets the
+// file up, the other's change of journal is answered "busy" at once, with no
+// wait; the opening waits and tries again instead of giving up.
+TEST(UserStore, OpensWhileAnotherConnectionSetsTheFileUp) {
+    const fs::path file = freshFolder("store-race") / "u.db";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    std::string error;
+    auto store = UserStore::open(file.string(), error);
+    release.join();
+    ASSERT_TRUE(store) << error;
+    EXPECT_TRUE(store->setInt("k", 7));
+    EXPECT_EQ(store->getInt("k"), 7);
+}
+
+// A store that could not be opened is tried again at the next call, so the
+// calls after the obstacle is gone save and read again; the reason is logged
+// once while it stays the same.
+TEST(UserData, AStoreThatCouldNotBeOpenedIsTriedAgainAtTheNextCall) {
+    const fs::path data = freshFolder("store-retry");
+    const fs::path file = data / "userdata.db";
+    std::ofstream(file, std::ios::binary) << "not a database, for now\n";
+    platform::closeUserStore();
+    platform::setDataDirectory(data.string());
+    testing::internal::CaptureStderr();
+    QNUSERDATA::SaveInteger("LEVEL", 3);
+    const int missing = QNUSERDATA::GetInteger("LEVEL");
+    fs::remove(file);
+    QNUSERDATA::SaveInteger("LEVEL", 4);
+    const int level = QNUSERDATA::GetInteger("LEVEL");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "user store " + file.string() + " cannot be opened: file is not a database\n"
+              "[Error]User Default is NULL..\n"
+              "[Error]User Default is NULL..\n");
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(level, 4);
+    platform::closeUserStore();
+    platform::setDataDirectory("");
 }

@@ -10,11 +10,21 @@ namespace platform {
 namespace {
 std::string g_dir;
 bool g_made = false;
+// Why the folder is missing, as last logged: a writer that asks again (the
+// user store retries at every call) does not repeat it.
+std::string g_said;
+
+void sayOnce(const std::string& line) {
+    if (line == g_said) return;
+    g_said = line;
+    log("%s", line.c_str());
+}
 }  // namespace
 
 void setDataDirectory(const std::string& dir) {
     g_dir = dir;
     g_made = false;
+    g_said.clear();
 }
 
 const std::string& dataDirectory() {
@@ -22,11 +32,12 @@ const std::string& dataDirectory() {
         std::error_code ec;
         std::filesystem::create_directories(g_dir, ec);
         if (ec) {
-            log("data directory %s cannot be made: %s", g_dir.c_str(), ec.message().c_str());
+            sayOnce("data directory " + g_dir + " cannot be made: " + ec.message());
             static const std::string none;
             return none;
         }
         g_made = true;
+        g_said.clear();
     }
     return g_dir;
 }
@@ -38,7 +49,7 @@ std::string dataFilePath(const std::string& name) {
     }
     const std::string& dir = dataDirectory();
     if (dir.empty()) {
-        if (g_dir.empty()) log("data file %s: no data directory is set", name.c_str());
+        if (g_dir.empty()) sayOnce("data file " + name + ": no data directory is set");
         return {};  // otherwise dataDirectory said why it cannot be made
     }
     std::string path;

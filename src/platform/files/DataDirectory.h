@@ -6,7 +6,8 @@
 
 namespace platform {
 void setDataDirectory(const std::string& dir);
-// The folder, made on first use (with its parents); empty if it cannot be made.
+// The folder, made on first use (with its parents); empty if it cannot be
+// made. Why it is missing is logged once, and again only when it changes.
 const std::string& dataDirectory();
 
 // The path for the data file `name` inside the data directory, for writers

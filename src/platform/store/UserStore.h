@@ -14,9 +14,18 @@
 // texts are bound to prepared statements as parameters, never put into SQL.
 // Keys and texts are byte strings; nothing is checked or converted.
 //
+// Only the store's own layout is opened: a file that holds anything else
+// (another table, a trigger, a view, an index) or a later layout is refused
+// and left byte for byte as it was, since what it holds would run beside the
+// store's statements. Each statement waits up to 5 s in all for another
+// process holding the file, and runs for at most 1 s besides (see
+// docs/limits.md); past that it fails like any other.
+//
 // Main thread only (the engine layer's calls); one connection per store.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,8 +65,22 @@ class UserStore {
     enum class Kind : int { Bool = 1, Int = 2, Float = 3, String = 4 };
 
     UserStore(sqlite3* db, std::string path);
-    // Sets the journal and the schema up and prepares the two statements.
+    // Checks the layout, sets the journal and the schema up and prepares the
+    // two statements.
     bool prepare(std::string& error);
+    // True when the file holds nothing but the store's table (or nothing).
+    bool schemaIsOurs(std::string& error);
+    // Runs a step of the opening, again while another connection holds the
+    // file, up to the busy timeout; the SQLite result code.
+    int runSetUp(const std::function<int()>& statement);
+    int exec(const char* sql, std::string& error);
+    int pragmaValue(const char* sql, int& value, std::string& error);
+    // Starts the clock of a statement's time bound and busy wait.
+    void beginStatement();
+    static int onBusy(void* self, int attempts);
+    static int onProgress(void* self);
+    // A failed statement's result in words.
+    std::string failure(int rc) const;
     // Binds key and kind to the save, whose value is bound already (unless
     // valueBound is false: a text too long to store), and runs it.
     bool runSave(std::string_view key, Kind kind, bool valueBound);
@@ -69,13 +92,15 @@ class UserStore {
     std::string path_;
     sqlite3_stmt* save_ = nullptr;
     sqlite3_stmt* read_ = nullptr;
+    std::chrono::steady_clock::time_point statementStart_;
+    int waitedMs_ = 0;  // of the current statement, in the busy handler
 };
 
 // The game's store, in the data directory as "userdata.db", opened on first
 // use. Null when it cannot be opened (no data directory, one that cannot be
-// made or written, a file that is not a store): the reason goes to the debug
-// log once, and later calls answer null without trying again until
-// closeUserStore.
+// made or written, a file that is not a store, another process holding it
+// past the busy timeout): the reason goes to the debug log, once while it
+// stays the same, and the next call tries again.
 UserStore* userStore();
 
 // Closes the game's store; the next userStore() opens it anew (for a data
