@@ -245,4 +245,100 @@ TEST_F(DirectorTest, SwallowedTouchStaysSwallowedAfterItsListenerGoesAway) {
     EXPECT_EQ(log, (std::vector<std::string>{"batch began 1", "batch ended 1"}));
 }
 
+// Handlers that take listeners, or their nodes, out of the running scene
+// while a batch is being delivered: what was removed hears nothing more of
+// the batch and nothing freed is reached (the nodes belong to the scene
+// alone, so taking one out frees it unless the dispatcher holds it).
+TEST_F(DirectorTest, ListenersRemovedWhileABatchIsDeliveredHearNoMoreOfIt) {
+    enum Who { Top, Mid, Batch, Under };
+    struct Case {
+        const char* what;
+        Who actor;   // whose touch-began does the removing, on its first point
+        Who victim;  // whose node goes
+        bool detachOnly;  // the listener leaves its node, which stays
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"one-touch listener removes its own node", Top, Top, false,
+         {"top 0", "mid 0", "mid 1", "batch 0 1", "under 0 1"}},
+        {"one-touch listener removes a lower one", Top, Mid, false, {"top 0", "top 1", "batch 0 1", "under 0 1"}},
+        {"one-touch listener removes a batch listener", Top, Batch, false,
+         {"top 0", "top 1", "mid 0", "mid 1", "under 0 1"}},
+        {"one-touch listener takes a lower listener off its node", Top, Mid, true,
+         {"top 0", "top 1", "batch 0 1", "under 0 1"}},
+        {"batch listener removes its own node", Batch, Batch, false,
+         {"top 0", "top 1", "mid 0", "mid 1", "batch 0 1", "under 0 1"}},
+        {"batch listener removes the one after it", Batch, Under, false,
+         {"top 0", "top 1", "mid 0", "mid 1", "batch 0 1"}},
+    };
+    for (const Case& c : cases) {
+        Director& d = Director::instance();
+        d.reset();
+        RefPtr<Scene> scene = make<Scene>();
+        std::vector<std::string> log;
+        Node* nodes[4];
+        TouchListener* listeners[4];
+        auto remove = [&](Who w) {
+            if (c.detachOnly)
+                nodes[w]->removeTouchListener(listeners[w]);
+            else
+                nodes[w]->removeFromParent(true);
+        };
+        const char* names[] = {"top", "mid", "batch", "under"};
+        for (int w = 0; w < 4; ++w) {
+            nodes[w] = new Node();
+            scene->addChild(nodes[w], 4 - w);
+            if (w == Top || w == Mid) {
+                auto* one = new TouchListenerOneByOne();
+                one->onTouchBegan = [&, w, names](Touch* t) {
+                    // Its node is there to read whenever it is asked.
+                    if (!nodes[w]->isRunning()) log.push_back("asked while out");
+                    log.push_back(std::string(names[w]) + " " + std::to_string(t->id));
+                    if (c.actor == w && t->id == 0) remove(c.victim);
+                    return false;
+                };
+                listeners[w] = one;
+            } else {
+                auto* all = new TouchListenerAllAtOnce();
+                all->onTouchesBegan = [&, w, names](const std::vector<Touch*>& ts) {
+                    if (!nodes[w]->isRunning()) log.push_back("asked while out");
+                    std::string line = names[w];
+                    for (auto* t : ts) line += " " + std::to_string(t->id);
+                    log.push_back(line);
+                    if (c.actor == w) remove(c.victim);
+                };
+                listeners[w] = all;
+            }
+            nodes[w]->addTouchListener(listeners[w]);
+        }
+        d.runWithScene(scene.get());
+        d.mainLoop(0.016f);
+        d.touchDispatcher().dispatch(TouchPhase::Began, {{0, {1, 1}}, {1, {2, 2}}});
+        EXPECT_EQ(log, c.expected) << c.what;
+        EXPECT_EQ(d.touchDispatcher().activeListeners().size(), 3u) << c.what;
+    }
+}
+
+// A handler that replaces itself, or every handler of its listener, while
+// it runs: the running one finishes and the new ones serve the next batch.
+TEST_F(DirectorTest, AHandlerMayReplaceItselfWhileItRuns) {
+    Director& d = Director::instance();
+    RefPtr<Scene> scene = make<Scene>();
+    std::vector<std::string> log;
+    auto* one = new TouchListenerOneByOne();
+    std::string word = "first";  // a capture the running handler still reads after replacing itself
+    one->onTouchBegan = [&log, one, word](Touch*) {
+        one->onTouchBegan = [&log](Touch*) {
+            log.push_back("second");
+            return false;
+        };
+        log.push_back(word);
+        return false;
+    };
+    scene->addTouchListener(one);
+    d.runWithScene(scene.get());
+    d.mainLoop(0.016f);
+    d.touchDispatcher().dispatch(TouchPhase::Began, {{0, {1, 1}}, {1, {2, 2}}});
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+}
+
 }  // namespace

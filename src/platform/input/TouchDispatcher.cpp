@@ -128,15 +128,33 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
         return;
     }
 
-    auto listeners = activeListeners();
+    // What this batch goes to, fixed as it starts, each listener with its
+    // node held alive to the end of the delivery: any handler may remove
+    // listeners or nodes (its own included) or tear the whole tree down. A
+    // listener that was removed, switched off or left the running scene
+    // meanwhile is skipped from then on, point by point.
+    struct Receiver {
+        RefPtr<TouchListener> listener;
+        RefPtr<Node> owner;
+    };
+    std::vector<Receiver> receivers;
+    {
+        auto listeners = activeListeners();
+        receivers.reserve(listeners.size());
+        for (auto& l : listeners) {
+            Node* owner = l->owner();
+            receivers.push_back({std::move(l), RefPtr<Node>(owner)});
+        }
+    }
     std::vector<Touch*> remaining;
     for (auto& t : batch) remaining.push_back(&t);
 
     // Single-touch listeners, point by point.
-    for (auto& l : listeners) {
-        auto* one = dynamic_cast<TouchListenerOneByOne*>(l.get());
-        if (!one || !one->owner() || !one->owner()->isRunning()) continue;
+    for (auto& r : receivers) {
+        auto* one = dynamic_cast<TouchListenerOneByOne*>(r.listener.get());
+        if (!one) continue;
         for (auto it = remaining.begin(); it != remaining.end();) {
+            if (!stillListening(*one)) break;
             Touch* t = *it;
             bool swallow = false;
             auto held = std::find(one->claimed.begin(), one->claimed.end(), t->id);
@@ -144,7 +162,9 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
                 // A claim left over from a touch whose end this listener
                 // never heard (it was switched off or away meanwhile).
                 if (held != one->claimed.end()) one->claimed.erase(held);
-                if (one->onTouchBegan && one->onTouchBegan(t)) {
+                // Copied: a handler may replace itself while it runs.
+                auto began = one->onTouchBegan;
+                if (began && began(t)) {
                     one->claimed.push_back(t->id);
                     swallow = one->swallowTouches;
                     if (swallow) swallowed_.insert(t->id);
@@ -152,10 +172,11 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
             } else if (held != one->claimed.end()) {
                 swallow = one->swallowTouches;
                 if (phase == TouchPhase::Moved) {
-                    if (one->onTouchMoved) one->onTouchMoved(t);
+                    auto moved = one->onTouchMoved;
+                    if (moved) moved(t);
                 } else {
                     one->claimed.erase(held);
-                    auto& h = phase == TouchPhase::Ended ? one->onTouchEnded : one->onTouchCancelled;
+                    auto h = phase == TouchPhase::Ended ? one->onTouchEnded : one->onTouchCancelled;
                     if (h) h(t);
                 }
             }
@@ -179,15 +200,19 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<std::pair<int
     if (remaining.empty()) return;
 
     // All-at-once listeners get what is left as one batch.
-    for (auto& l : listeners) {
-        auto* all = dynamic_cast<TouchListenerAllAtOnce*>(l.get());
-        if (!all || !all->owner() || !all->owner()->isRunning()) continue;
-        auto& h = phase == TouchPhase::Began   ? all->onTouchesBegan
-                  : phase == TouchPhase::Moved ? all->onTouchesMoved
-                  : phase == TouchPhase::Ended ? all->onTouchesEnded
-                                               : all->onTouchesCancelled;
+    for (auto& r : receivers) {
+        auto* all = dynamic_cast<TouchListenerAllAtOnce*>(r.listener.get());
+        if (!all || !stillListening(*all)) continue;
+        auto h = phase == TouchPhase::Began   ? all->onTouchesBegan
+                 : phase == TouchPhase::Moved ? all->onTouchesMoved
+                 : phase == TouchPhase::Ended ? all->onTouchesEnded
+                                              : all->onTouchesCancelled;
         if (h) h(remaining);
     }
+}
+
+bool TouchDispatcher::stillListening(const TouchListener& l) {
+    return l.registered_ && l.enabled && l.owner() && l.owner()->isRunning();
 }
 
 }  // namespace platform

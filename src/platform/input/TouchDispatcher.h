@@ -10,6 +10,11 @@
 // touch is kept from them until it ends, even if the listener that took it
 // was switched off or left the scene meanwhile.
 //
+// Handlers may do anything to the tree while a batch is delivered: the
+// listeners the batch started with, and their nodes, stay alive until it has
+// been delivered, and one removed, switched off or taken out of the running
+// scene by an earlier handler hears nothing more of the batch.
+//
 // Nodes hand their listeners to the dispatcher as they enter the running tree
 // and take them back as they leave it, so a batch never walks the scene
 // graph. The priority order is worked out again only after a listener came or
@@ -88,6 +93,8 @@ class TouchDispatcher {
   private:
     // Sorts the registered listeners of the running scene by priority.
     void refreshOrder() const;
+    // True while the listener may still hear the batch being delivered.
+    static bool stillListening(const TouchListener& l);
 
     bool enabled_ = true;
     std::vector<Touch> touches_;  // touches currently down, by id
