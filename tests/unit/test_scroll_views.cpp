@@ -215,4 +215,37 @@ TEST_F(PageViewTest, ScrollToPageClampsAndVerticalStacksDownwards) {
     EXPECT_FALSE(view->isDragging());
 }
 
+// A turn ends on the page it reports whatever size the view is given before
+// it ends: before its first frame, half-way, or when it had no size at all
+// as the turn was asked for.
+TEST_F(PageViewTest, ATurnEndsOnItsPageWhateverSizeComesBeforeItEnds) {
+    struct Case {
+        const char* what;
+        Size atTurn;      // the view's size when the turn is asked for
+        int framesFirst;  // frames played before the new size
+        Size later;
+        int page;
+    } cases[] = {
+        {"narrower before the first frame", {200, 100}, 0, {150, 100}, 1},
+        {"wider half-way", {200, 100}, 6, {250, 100}, 2},
+        {"no size yet", {0, 0}, 0, {200, 100}, 1},
+        {"no size yet, sized half-way", {0, 0}, 6, {300, 100}, 2},
+    };
+    for (const Case& c : cases) {
+        view->scrollToPage(0);
+        frames(20);
+        view->setContentSize(c.atTurn);
+        turned.clear();
+        view->scrollToPage(c.page);
+        frames(c.framesFirst);
+        view->setContentSize(c.later);
+        frames(static_cast<int>(PageView::kSnapSeconds * 60) + 1);
+        EXPECT_EQ(turned, std::vector<int>{c.page}) << c.what;
+        EXPECT_EQ(view->getPage(c.page)->convertToWorldSpace({0, 0}).x, 0) << c.what << ": page in view";
+        // At rest a new size keeps it there.
+        view->setContentSize({180, 100});
+        EXPECT_EQ(view->getPage(c.page)->convertToWorldSpace({0, 0}).x, 0) << c.what << ": after a resize";
+    }
+}
+
 }  // namespace

@@ -108,9 +108,12 @@ void PageView::layoutPages() {
         const float k = static_cast<float>(i);
         pages_[i]->setPosition(direction_ == Direction::Horizontal ? Vec2(k * s.width, 0) : Vec2(0, -k * s.height));
     }
-    // A drag or a turn goes on from where the pages are; at rest they show
-    // the current page.
-    if (!dragging_ && !animating_) inner_->setPosition(offsetOfPage(currentPage_));
+    // A drag goes on from where the pages are; a turn goes on from where it
+    // has got to, in pages of the new size; at rest they show the current page.
+    if (animating_)
+        placeTurn();
+    else if (!dragging_)
+        inner_->setPosition(offsetOfPage(currentPage_));
 }
 
 void PageView::handleMoveLogic(Touch* t) {
@@ -186,11 +189,31 @@ void PageView::scrollToPage(long index) {
     turnTo(static_cast<int>(std::clamp(index, 0L, last)));
 }
 
+float PageView::pagesAt(const Vec2& offset, float fallback) const {
+    const Size& s = getContentSize();
+    const float page = direction_ == Direction::Horizontal ? s.width : s.height;
+    if (!(page > 0)) return fallback;  // no size yet: every page sits at 0
+    return direction_ == Direction::Horizontal ? -offset.x / page : offset.y / page;
+}
+
+Vec2 PageView::offsetAt(float pages) const {
+    const Size& s = getContentSize();
+    return direction_ == Direction::Horizontal ? Vec2(-pages * s.width, 0) : Vec2(0, pages * s.height);
+}
+
+void PageView::placeTurn() {
+    const float t = std::min(1.0f, animElapsed_ / kSnapSeconds);
+    const float to = static_cast<float>(currentPage_);
+    inner_->setPosition(t < 1.0f ? offsetAt(animFrom_ + (to - animFrom_) * easeOut(t)) : offsetOfPage(currentPage_));
+}
+
 void PageView::turnTo(int index) {
+    // Counted in pages, so that a size given before the turn ends (even one
+    // not yet applied when the turn was asked for) moves the whole way to
+    // the page it ends on.
+    animFrom_ = pagesAt(inner_->getPosition(), static_cast<float>(currentPage_));
     currentPage_ = index;
     animating_ = true;
-    animFrom_ = inner_->getPosition();
-    animTo_ = offsetOfPage(index);
     animElapsed_ = 0;
     Director::instance().scheduler().schedule(kTickKey, this, [this](float dt) { tick(dt); });
 }
@@ -201,12 +224,8 @@ void PageView::tick(float dt) {
         return;
     }
     animElapsed_ += dt;
-    const float t = std::min(1.0f, animElapsed_ / kSnapSeconds);
-    if (t < 1.0f) {
-        inner_->setPosition(animFrom_ + (animTo_ - animFrom_) * easeOut(t));
-        return;
-    }
-    inner_->setPosition(animTo_);
+    placeTurn();
+    if (animElapsed_ < kSnapSeconds) return;
     animating_ = false;
     Director::instance().scheduler().unschedule(kTickKey, this);
     pageTurned();

@@ -11,6 +11,8 @@
 // back. The snap, and scrollToPage, move the pages into place over
 // kSnapSeconds on the scheduler (so the time scale and the pause apply) and
 // then send the page-turning notification, whether the page changed or not.
+// A turn is counted in pages, not units: a size change before it ends
+// (before the view's first update included) still ends it on its page.
 // The current page index is the page being turned to from the moment the
 // turn starts.
 //
@@ -92,7 +94,13 @@ class PageView : public ClippingNode {
     void layoutPages();
     // The pages' container offset that shows page `index`.
     Vec2 offsetOfPage(int index) const;
+    // The container offset `pages` pages along (fractions between pages),
+    // and back; `fallback` when the view has no size along its direction.
+    Vec2 offsetAt(float pages) const;
+    float pagesAt(const Vec2& offset, float fallback) const;
     void turnTo(int index);
+    // Puts the pages where the turn under way has got to.
+    void placeTurn();
     void tick(float dt);
     bool visibleChain() const;
 
@@ -108,7 +116,7 @@ class PageView : public ClippingNode {
     int touchId_ = 0;
 
     bool animating_ = false;
-    Vec2 animFrom_, animTo_;
+    float animFrom_ = 0;  // where the turn started, in pages from the first
     float animElapsed_ = 0;
 };
 
