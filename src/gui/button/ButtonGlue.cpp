@@ -79,10 +79,22 @@ LuaGlueRun LuaGlue_RunButtons() {
 
 LuaGlueRun LuaGlue_RunRadioGroups() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_MakeRadioButtonGroup", LuaGlue_MakeRadioButtonGroup),
-        QN_GLUE("qn_ReleaseRadioButtonGroup", LuaGlue_ReleaseRadioButtonGroup),
-        QN_GLUE("qn_AddCheckButtonToRadioGroup", LuaGlue_AddCheckButtonToRadioGroup),
-        QN_GLUE("qn_RemoveCheckButtonFromRadioGroup", LuaGlue_RemoveCheckButtonFromRadioGroup),
+        QN_GLUE(
+            "qn_MakeRadioButtonGroup", LuaGlue_MakeRadioButtonGroup, "",
+            "Makes an empty radio group and returns its group ID (the first is 1; IDs are never reused). A "
+            "group is not a widget: it lives until qn_ReleaseRadioButtonGroup, also across qn_RemoveAllGUI."),
+        QN_GLUE("qn_ReleaseRadioButtonGroup", LuaGlue_ReleaseRadioButtonGroup, "groupId",
+                "Releases the group: every member leaves it unchecked. A group ID that names no group does "
+                "nothing."),
+        QN_GLUE(
+            "qn_AddCheckButtonToRadioGroup", LuaGlue_AddCheckButtonToRadioGroup, "id, groupId",
+            "Puts the check button into the group (leaving any group it was in), unchecked; the first member "
+            "added is checked. Checking one member unchecks the others, and a checked member cannot be "
+            "unchecked by a tap. Does nothing unless id names a check button and groupId a group."),
+        QN_GLUE("qn_RemoveCheckButtonFromRadioGroup", LuaGlue_RemoveCheckButtonFromRadioGroup, "id",
+                "Takes the check button out of its group and unchecks it; if it was in a group, the group's "
+                "first remaining member becomes checked. A check button in no group is only unchecked; any "
+                "other ID does nothing."),
     };
     return entries;
 }

@@ -30,8 +30,15 @@ void LuaGlue_SetClippingTextureMask(unsigned int id, const char* textureName, co
 
 LuaGlueRun LuaGlue_RunClippingWindows() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_SetClippingTextureRect", LuaGlue_SetClippingTextureRect),
-        QN_GLUE("qn_SetClippingTextureMask", LuaGlue_SetClippingTextureMask),
+        QN_GLUE(
+            "qn_SetClippingTextureRect", LuaGlue_SetClippingTextureRect, "id, fileName, width, height",
+            "Shows the image file cut to a width x height rectangle (design points), both centred in the "
+            "clipping window (GUI type 7). Each call replaces the previous picture; an image that cannot be "
+            "loaded leaves the cut with no picture. Another widget logs an error line and is left as it is."),
+        QN_GLUE("qn_SetClippingTextureMask", LuaGlue_SetClippingTextureMask, "id, fileName, maskFile",
+                "Shows the image file only where the mask image is not transparent, both centred in the "
+                "clipping window (GUI type 7); a mask that cannot be loaded shows the picture uncut. Each "
+                "call replaces the previous picture; another widget logs an error line."),
     };
     return entries;
 }

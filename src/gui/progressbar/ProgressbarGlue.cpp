@@ -62,12 +62,26 @@ LuaGlueRun LuaGlue_RunProgressbars() {
 
 LuaGlueRun LuaGlue_RunRadialProgress() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_PlayProgressToRadial", LuaGlue_PlayProgressToRadial),
-        QN_GLUE("qn_StopProgressToRadial", LuaGlue_StopProgressToRadial),
-        QN_GLUE("qn_PauseProgressToRadial", LuaGlue_PauseProgressToRadial),
-        QN_GLUE("qn_ResumeProgressToRadial", LuaGlue_ResumeProgressToRadial),
-        QN_GLUE("qn_SetProgressToRadialPercentage", LuaGlue_SetProgressToRadialPercentage),
-        QN_GLUE("qn_GetRemainPercentageProgressToRadial", LuaGlue_GetRemainPercentageProgressToRadial),
+        QN_GLUE("qn_PlayProgressToRadial", LuaGlue_PlayProgressToRadial,
+                "id, seconds, startPercent, fileName",
+                "Starts a radial countdown on a GUI type 1004: the image jumps to startPercent (0-100) and "
+                "runs down to 0 over the seconds, counter-clockwise from twelve o'clock, replacing any "
+                "running one. An image that cannot be loaded does nothing."),
+        QN_GLUE(
+            "qn_StopProgressToRadial", LuaGlue_StopProgressToRadial, "id",
+            "Removes the countdown and its image; the remaining percentage then reads 0. Like every radial "
+            "function, does nothing for an ID that names no GUI type 1004."),
+        QN_GLUE("qn_PauseProgressToRadial", LuaGlue_PauseProgressToRadial, "id",
+                "Pauses the running countdown where it is; qn_ResumeProgressToRadial goes on from there."),
+        QN_GLUE("qn_ResumeProgressToRadial", LuaGlue_ResumeProgressToRadial, "id",
+                "Resumes a countdown paused by qn_PauseProgressToRadial."),
+        QN_GLUE(
+            "qn_SetProgressToRadialPercentage", LuaGlue_SetProgressToRadialPercentage, "id, percent",
+            "Sets the countdown's remaining percentage (clamped to 0-100); a running countdown goes on from "
+            "there and still ends at its time. Does nothing before the first qn_PlayProgressToRadial."),
+        QN_GLUE("qn_GetRemainPercentageProgressToRadial", LuaGlue_GetRemainPercentageProgressToRadial, "id",
+                "Returns the remaining percentage (0-100) of the countdown; 0 before the first play, after a "
+                "stop, for any other widget or a stale ID. It reads 0 until the frame after a play."),
     };
     return entries;
 }

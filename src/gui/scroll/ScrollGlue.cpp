@@ -28,7 +28,8 @@ void LuaGlue_SetScrollSize(unsigned int id, float width, float height) {
         OS_Log("Error [LuaGlue_SetScrollSize] Not ScrollWindow", LOG_COLOR_ERROR);
 }
 void LuaGlue_SetScrollPosition(unsigned int id, float position, bool animated) {
-    if (qn_CGUIScrollWindow* s = scrollWindow(QNGUIMANAGER::GetGUI(id))) s->SetScrollPosition(position, animated);
+    if (qn_CGUIScrollWindow* s = scrollWindow(QNGUIMANAGER::GetGUI(id)))
+        s->SetScrollPosition(position, animated);
 }
 
 LuaGlueRun LuaGlue_RunScrollWindows() {
@@ -56,9 +57,16 @@ void LuaGlue_ScrollPageView(unsigned int id, unsigned int page) {
 
 LuaGlueRun LuaGlue_RunPageViews() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_SetPageViewDirectionHorizon", LuaGlue_SetPageViewDirectionHorizon),
-        QN_GLUE("qn_SetPageViewDirectionVertical", LuaGlue_SetPageViewDirectionVertical),
-        QN_GLUE("qn_ScrollPageView", LuaGlue_ScrollPageView),
+        QN_GLUE("qn_SetPageViewDirectionHorizon", LuaGlue_SetPageViewDirectionHorizon, "id",
+                "Lays the page view's pages side by side, turned by dragging left or right (the default). "
+                "Anything but a page view (GUI type 8) does nothing."),
+        QN_GLUE("qn_SetPageViewDirectionVertical", LuaGlue_SetPageViewDirectionVertical, "id",
+                "Stacks the page view's pages, turned by dragging up or down. Anything but a page view (GUI "
+                "type 8) does nothing."),
+        QN_GLUE("qn_ScrollPageView", LuaGlue_ScrollPageView, "id, page",
+                "Turns the page view to the page (1 is the first; 0 or a number past the last goes to the "
+                "first or last page), moving there over a short time; OnFinishScrollPageView reports it when "
+                "it ends on another page. Another widget logs an error line."),
     };
     return entries;
 }
