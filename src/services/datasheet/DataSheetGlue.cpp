@@ -26,11 +26,22 @@ const char* LuaGlue_GetDataSheetValue(unsigned int sheetID, unsigned int row, un
 
 LuaGlueRun LuaGlue_RunDataSheets() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_MakeDataSheet", LuaGlue_MakeDataSheet),
-        QN_GLUE("qn_DeleteDataSheet", LuaGlue_DeleteDataSheet),
-        QN_GLUE("qn_GetDataSheetRowCount", LuaGlue_GetDataSheetRowCount),
-        QN_GLUE("qn_GetDataSheetColumnCount", LuaGlue_GetDataSheetColumnCount),
-        QN_GLUE("qn_GetDataSheetValue", LuaGlue_GetDataSheetValue),
+        QN_GLUE("qn_MakeDataSheet", LuaGlue_MakeDataSheet, "fileName, separator",
+                "Loads a delimited text file as a read-only sheet and returns its sheet ID (from 1, again "
+                "from 1 after an engine restart); separator is a character code (44 comma, 9 tab). Lines of "
+                "2 characters or fewer, // comments and lines without a separator are skipped; a line "
+                "starting with ** ends the sheet. 0 if the file cannot be read."),
+        QN_GLUE("qn_DeleteDataSheet", LuaGlue_DeleteDataSheet, "sheetId",
+                "Frees the sheet. An ID that names no sheet does nothing."),
+        QN_GLUE("qn_GetDataSheetRowCount", LuaGlue_GetDataSheetRowCount, "sheetId",
+                "Returns the number of rows kept; 0 for an ID that names no sheet."),
+        QN_GLUE("qn_GetDataSheetColumnCount", LuaGlue_GetDataSheetColumnCount, "sheetId",
+                "Returns the number of cells in the first row (later rows may have more or fewer); 0 for an "
+                "empty sheet or an ID that names no sheet."),
+        QN_GLUE("qn_GetDataSheetValue", LuaGlue_GetDataSheetValue, "sheetId, row, column",
+                "Returns the cell's text, row and column from 1, as written (no trimming, no quotes); "
+                "\"[qn_CDataSheet] over row\" or \"[qn_CDataSheet] over column\" when out of range, \"\" for "
+                "an ID that names no sheet."),
     };
     return entries;
 }
