@@ -26,11 +26,11 @@ const char* LuaGlue_GetDataSheetValue(unsigned int sheetID, unsigned int row, un
 
 LuaGlueRun LuaGlue_RunDataSheets() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_MakeDataSheet", LuaGlue_MakeDataSheet, "fileName, separator",
-                "Loads a delimited text file as a read-only sheet and returns its sheet ID (from 1, again "
-                "from 1 after an engine restart); separator is a character code (44 comma, 9 tab). Lines of "
-                "2 characters or fewer, // comments and lines without a separator are skipped; a line "
-                "starting with ** ends the sheet. 0 if the file cannot be read."),
+        QN_GLUE(
+            "qn_MakeDataSheet", LuaGlue_MakeDataSheet, "fileName, separator",
+            "Loads a delimited text file as a sheet and returns its ID (from 1; from 1 again after an engine "
+            "restart); separator is a character code (44 comma, 9 tab). Lines of 2 characters or fewer, // "
+            "comments and lines without a separator are skipped; a ** line ends the sheet. 0 if unreadable."),
         QN_GLUE("qn_DeleteDataSheet", LuaGlue_DeleteDataSheet, "sheetId",
                 "Frees the sheet. An ID that names no sheet does nothing."),
         QN_GLUE("qn_GetDataSheetRowCount", LuaGlue_GetDataSheetRowCount, "sheetId",
