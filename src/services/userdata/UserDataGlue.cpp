@@ -44,17 +44,39 @@ bool LuaGlue_GetUserBool(const char* key) {
 
 LuaGlueRun LuaGlue_RunUserData() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_ClearAllUserData", LuaGlue_ClearAllUserData),
-        QN_GLUE("qn_SelectUserDataFile", LuaGlue_SelectUserDataFile),
-        QN_GLUE("qn_SetSkipSaveUserData", LuaGlue_SetSkipSaveUserData),
-        QN_GLUE("qn_SaveUserString", LuaGlue_SaveUserString),
-        QN_GLUE("qn_SaveUserInteger", LuaGlue_SaveUserInteger),
-        QN_GLUE("qn_SaveUserFloat", LuaGlue_SaveUserFloat),
-        QN_GLUE("qn_SaveUserBool", LuaGlue_SaveUserBool),
-        QN_GLUE("qn_GetUserString", LuaGlue_GetUserString),
-        QN_GLUE("qn_GetUserInteger", LuaGlue_GetUserInteger),
-        QN_GLUE("qn_GetUserFloat", LuaGlue_GetUserFloat),
-        QN_GLUE("qn_GetUserBool", LuaGlue_GetUserBool),
+        QN_GLUE(
+            "qn_ClearAllUserData", LuaGlue_ClearAllUserData, "",
+            "Does nothing: saved values are never cleared from the script (overwrite a key to change it)."),
+        QN_GLUE("qn_SelectUserDataFile", LuaGlue_SelectUserDataFile, "fileName",
+                "Does nothing: every game has one store, userdata.db in the data directory."),
+        QN_GLUE("qn_SetSkipSaveUserData", LuaGlue_SetSkipSaveUserData, "skip",
+                "Does nothing: every save is written at once, whatever skip says."),
+        QN_GLUE("qn_SaveUserString", LuaGlue_SaveUserString, "key, text",
+                "Saves the text (up to its first NUL byte) under the key; it is on disk when the call "
+                "returns and outlives the process and engine restarts. A key holds one value of one type; "
+                "saving it again, with any type, replaces it."),
+        QN_GLUE("qn_SaveUserInteger", LuaGlue_SaveUserInteger, "key, value",
+                "Saves the whole number (32-bit) under the key; on disk when the call returns. A key holds "
+                "one value of one type; saving it again, with any type, replaces it."),
+        QN_GLUE("qn_SaveUserFloat", LuaGlue_SaveUserFloat, "key, value",
+                "Saves the number as a single-precision float under the key; on disk when the call returns. "
+                "A key holds one value of one type; saving it again, with any type, replaces it."),
+        QN_GLUE("qn_SaveUserBool", LuaGlue_SaveUserBool, "key, value",
+                "Saves true or false under the key; on disk when the call returns. A key holds one value of "
+                "one type; saving it again, with any type, replaces it."),
+        QN_GLUE("qn_GetUserString", LuaGlue_GetUserString, "key",
+                "Returns the text saved under the key; \"\" when the key is missing or holds another type "
+                "(nothing is converted), or when the store cannot be opened."),
+        QN_GLUE("qn_GetUserInteger", LuaGlue_GetUserInteger, "key",
+                "Returns the whole number saved under the key; 0 when the key is missing or holds another "
+                "type (nothing is converted), or when the store cannot be opened."),
+        QN_GLUE("qn_GetUserFloat", LuaGlue_GetUserFloat, "key",
+                "Returns the number saved with qn_SaveUserFloat under the key; 0.0 when the key is missing "
+                "or holds another type (an integer is not converted), or when the store cannot be opened."),
+        QN_GLUE(
+            "qn_GetUserBool", LuaGlue_GetUserBool, "key",
+            "Returns the value saved with qn_SaveUserBool under the key; false when the key is missing or "
+            "holds another type (1 saved as an integer reads false), or when the store cannot be opened."),
     };
     return entries;
 }
