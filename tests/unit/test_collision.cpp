@@ -285,6 +285,29 @@ TEST_F(CollisionTest, ACallbackMayAddCollidersAndEditTheContactsOfTheTurn) {
                                  ") OnCollisionBegin(" + s(c2) + "," + s(added) + ")");
 }
 
+TEST_F(CollisionTest, AContactEnteredForAnIdNotHandedOutYetHoldsForTheColliderThatGetsIt) {
+    const auto s = [](uint32_t v) { return std::to_string(v); };
+    for (bool broadPhase : {true, false}) {
+        const char* which = broadPhase ? "broad phase" : "every pair";
+        auto pass = [&] { broadPhase ? CM::Update(16) : CM::UpdateAllPairs(16); };
+        const uint32_t actor = ActorAt(0, 0), other = ActorAt(5, 0);
+        const uint32_t c1 = CM::AddColliderCircle(actor, 0, 0, 10);
+        const uint32_t future = CM::g_lastColliderID + 1;
+        CM::SetCollisionBegin(c1, future);
+        pass();  // the ID names nothing yet: the entry must survive this pass
+        const uint32_t c2 = CM::AddColliderCircle(other, 0, 0, 10);
+        ASSERT_EQ(c2, future);
+        pass();
+        EXPECT_EQ(script.Take(), "") << which << ": the contact was recorded by hand, no begin";
+        QNACTORMANAGER::GetActor(other)->SetPositionX(100);
+        pass();  // c2's turn moves it away; c1's next turn sees the end
+        pass();
+        EXPECT_EQ(script.Take(), "OnCollisionEnd(" + s(c1) + "," + s(c2) + ")") << which;
+        RemoveAllColliders();
+        QNACTORMANAGER::RemoveAllActor();
+    }
+}
+
 TEST_F(CollisionTest, AFailedAddTakesNoIdAndAnOrphanIsTestedFromTheOtherSide) {
     const uint32_t before = CM::g_lastColliderID;
     EXPECT_EQ(CM::AddColliderCircle(999, 0, 0, 10), 0u);

@@ -290,8 +290,11 @@ void Update(int) {
         list.clear();
         g_grid.Query(BoxOf(a), list);
         // Contacts with removed colliders can never come back (IDs are not
-        // reused), so they are dropped here.
-        std::erase_if(a.contactList, [](uint32_t other) { return !g_colliderMap.Find(other); });
+        // reused), so they are dropped here. An entry made by hand for an ID
+        // not handed out yet stays: it names the collider that ID will be.
+        std::erase_if(a.contactList, [](uint32_t other) {
+            return other != 0 && other <= g_lastColliderID && !g_colliderMap.Find(other);
+        });
         list.insert(list.end(), a.contactList.begin(), a.contactList.end());
         std::sort(list.begin(), list.end());
         list.erase(std::unique(list.begin(), list.end()), list.end());

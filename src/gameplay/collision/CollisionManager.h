@@ -100,7 +100,9 @@ void SetColliderZOrder(uint32_t id, int zOrder);
 void SetColliderColor(uint32_t id, unsigned char red, unsigned char green, unsigned char blue);
 uint32_t GetColliderOwner(uint32_t id);
 
-// Edit the contact list of `id` by hand; neither calls the script.
+// Edit the contact list of `id` by hand; neither calls the script. `other`
+// may be an ID not handed out yet: the entry then holds for the collider
+// that gets it.
 void SetCollisionBegin(uint32_t id, uint32_t other);  // appends unless already there
 void SetCollisionEnd(uint32_t id, uint32_t other);    // removes the first equal entry
 
