@@ -59,8 +59,11 @@ QN_REGISTRY_RUNS(QN_DECLARE_RUN)
 // Every entry in registration order.
 const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList();
 
-// Registers one entry as a global of L (the closure carries its name).
-void LuaGlue_RegisterEntry(lua_State* L, const LuaGlueEntry& entry);
+// Registers one entry as a global of L (the closure carries its name). The
+// store honours a __newindex of the global table under a protected call: an
+// error it raises is reported as one script error line and gives false.
+bool LuaGlue_RegisterEntry(lua_State* L, const LuaGlueEntry& entry);
 
-// Registers every entry into g_luaState.
+// Registers every entry into g_luaState; an entry refused goes unregistered
+// and the rest go on.
 void LuaGlue_RegisterEngineFunctions();
