@@ -1,6 +1,7 @@
 // Effects in a running scene with the script replaced by a recorder: the
 // layer and z-order of plain and clipping effects, the clipping node's
-// stencil, and the end of an effect (gone before "OnFinishEffect").
+// stencil, the end of an effect (gone before "OnFinishEffect"), and effects
+// whose scene went away or was covered.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,20 +118,49 @@ TEST_F(EffectTest, AFinishedEffectIsGoneBeforeItsCallback) {
     EXPECT_TRUE(QNSCENEMANAGER::GetGUILayerNode()->getChildren().empty());
 }
 
-TEST_F(EffectTest, EffectsOutliveTheirEmptiedLayer) {
-    // A scene change or restart may empty the layers under effects that loop.
-    const uint32_t plain = QNEFFECTMANAGER::PlayEffect(0, 0, "spark", "glow", 0);
-    const uint32_t clipped = QNEFFECTMANAGER::PlayClippingEffect(0, 0, 10, 10, "spark", "glow", 0);
-    QNSCENEMANAGER::GetObjectLayerNode()->removeAllChildren(true);
-    frame();
-    for (uint32_t id : {plain, clipped}) {
-        QNEFFECTMANAGER::SetEffectPositionX(id, 50);
-        QNEFFECTMANAGER::SetEffectZOrder(id, 2);
-        EXPECT_EQ(QNEFFECTMANAGER::GetEffectPositionX(id), 50) << "effect " << id;
+TEST_F(EffectTest, EffectsThatLeftEverySceneEndInTimeOrGo) {
+    // A one-shot action plays on to its frame event and "OnFinishEffect";
+    // a loop, which would never end, goes without a callback.
+    struct Case {
+        const char* how;
+        void (*strand)();
+    } cases[] = {
+        {"scene replaced", [] { QNSCENEMANAGER::ReplaceScene(0, 0); }},
+        {"layer emptied", [] { QNSCENEMANAGER::GetObjectLayerNode()->removeAllChildren(true); }},
+    };
+    for (const Case& c : cases) {
+        const uint32_t burst = QNEFFECTMANAGER::PlayEffect(0, 0, "spark", "burst", 0);
+        const uint32_t clipped = QNEFFECTMANAGER::PlayClippingEffect(0, 0, 10, 10, "spark", "burst", 0);
+        const uint32_t loop = QNEFFECTMANAGER::PlayEffect(0, 0, "spark", "glow", 0);
+        const uint32_t clippedLoop = QNEFFECTMANAGER::PlayClippingEffect(0, 0, 10, 10, "spark", "glow", 0);
+        c.strand();
+        frame();
+        EXPECT_EQ(QNEFFECTMANAGER::GetAliveEffectCount(), 2u) << c.how << ": the loops went at once";
+        for (int i = 0; i < 5; ++i) frame();
+        const std::string a = std::to_string(burst), b = std::to_string(clipped);
+        EXPECT_EQ(script.Take(), "OnFrameEventEffect(" + a + ",pop) OnFinishEffect(" + a + ") OnFrameEventEffect(" +
+                                     b + ",pop) OnFinishEffect(" + b + ")")
+            << c.how;
+        EXPECT_EQ(QNEFFECTMANAGER::GetAliveEffectCount(), 0u) << c.how;
+        for (uint32_t id : {loop, clippedLoop}) {
+            QNEFFECTMANAGER::SetEffectPositionX(id, 50);  // stale: nothing
+            EXPECT_EQ(QNEFFECTMANAGER::GetEffectPositionX(id), 0) << c.how << ", effect " << id;
+        }
     }
-    QNEFFECTMANAGER::StopEffect(clipped);
-    QNEFFECTMANAGER::StopEffect(plain);
-    EXPECT_EQ(QNEFFECTMANAGER::GetAliveEffectCount(), 0u);
+}
+
+TEST_F(EffectTest, AnEffectOfACoveredSceneWaitsForItsScene) {
+    const uint32_t burst = QNEFFECTMANAGER::PlayEffect(0, 0, "spark", "burst", 0);
+    const uint32_t loop = QNEFFECTMANAGER::PlayEffect(0, 0, "spark", "glow", 0);
+    QNSCENEMANAGER::PushScene();
+    for (int i = 0; i < 6; ++i) frame();
+    EXPECT_EQ(script.Take(), "");
+    EXPECT_EQ(QNEFFECTMANAGER::GetAliveEffectCount(), 2u);
+    QNSCENEMANAGER::PopScene();
+    for (int i = 0; i < 6; ++i) frame();
+    const std::string a = std::to_string(burst);
+    EXPECT_EQ(script.Take(), "OnFrameEventEffect(" + a + ",pop) OnFinishEffect(" + a + ")");
+    EXPECT_NE(QNEFFECTMANAGER::GetEffect(loop), nullptr) << "a loop in the running scene stays";
 }
 
 }  // namespace

@@ -149,6 +149,8 @@ class ArmatureAnimation {
     bool isPlaying() const { return movement_ && playing_ && !paused_; }
     bool isPaused() const { return paused_; }
     bool isComplete() const { return complete_; }
+    // The movement repeats: it never completes by itself.
+    bool isLooping() const { return loop_; }
     bool hasMovement(const std::string& movementName) const;
 
     void setMovementEventCallFunc(MovementCallback f);

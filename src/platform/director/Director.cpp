@@ -21,7 +21,7 @@ void Director::setDesignResolution(Size s) {
     if (renderer_) renderer_->setDesignSize(s);
 }
 
-bool Director::onStack(Scene* scene) const {
+bool Director::onStack(const Node* scene) const {
     for (auto& s : stack_)
         if (s.get() == scene) return true;
     return false;

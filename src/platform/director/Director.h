@@ -81,6 +81,8 @@ class Director {
     // The scene on top of the stack: the one running from the next frame.
     Scene* topScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     size_t sceneStackSize() const { return stack_.size(); }
+    // Whether the node is one of the scenes on the stack (running or covered).
+    bool onStack(const Node* node) const;
     bool isEnded() const { return ended_; }
     // The transition on screen, and the scene it leaves; null when none.
     Transition* runningTransition() const { return transition_.get(); }
@@ -123,7 +125,6 @@ class Director {
     bool displayStats_ = false;
     float animationInterval_ = 1.0f / 60.0f;
 
-    bool onStack(Scene* scene) const;
     // Notes a scene that left the stack, once, for the next switch.
     void depart(RefPtr<Scene> scene);
 

@@ -87,6 +87,18 @@ int qn_CAnimation::GetPlayActionDurationMS() const {
     return static_cast<int>(frames / 60.0f * 1000.0f);
 }
 
+bool qn_CAnimation::WillFinish() const {
+    if (!armature) return false;
+    const platform::ArmatureAnimation* a = armature->getAnimation();
+    return a->isPlaying() && !a->isLooping();
+}
+
+void qn_CAnimation::Advance(float seconds) {
+    // The armature holds itself while it delivers; nothing of this object is
+    // touched once the call returns.
+    if (armature) armature->update(seconds);
+}
+
 float qn_CAnimation::GetAnimationPlayRate() const {
     return armature ? armature->getAnimation()->getCurrentPercent() : 0.0f;
 }

@@ -54,6 +54,13 @@ class qn_CAnimation : public platform::Ref {
     // The current movement's length at 60 frames a second, in whole ms.
     int GetPlayActionDurationMS() const;
     float GetAnimationPlayRate() const;
+    // Whether the action will still end by itself: one that plays once and
+    // is neither paused, stopped nor over.
+    bool WillFinish() const;
+    // One step of the armature's own update, events included, for an
+    // armature that left every scene and so gets no scheduled update. The
+    // events may destroy this object.
+    void Advance(float seconds);
 
     void SetPositionX(float x);
     void SetPositionY(float y);

@@ -1,6 +1,7 @@
 #include "world/effect/EffectManager.h"
 
 #include "core/scene/Scene.h"
+#include "platform/director/Director.h"
 
 namespace QNEFFECTMANAGER {
 
@@ -22,6 +23,17 @@ void destroyEffect(SEffectInfo& info) {
 // The clipping node of a clipping effect, or null for a plain one.
 platform::Node* clipNode(const SEffectInfo& info) {
     return info.clipping ? info.clipping->GetNode() : nullptr;
+}
+
+// Whether the effect's node has left every scene for good: it is not running
+// and no scene on the director's stack holds it (its scene was replaced or
+// popped and released, or its layer was emptied). A covered scene keeps its
+// effects, and the scene a transition leaves is still running.
+bool isStranded(const SEffectInfo& info) {
+    platform::Node* n = info.clipping ? clipNode(info) : info.animation ? info.animation->GetNode() : nullptr;
+    if (!n || n->isRunning()) return false;
+    while (n->getParent()) n = n->getParent();
+    return !platform::Director::instance().onStack(n);
 }
 
 // Runs onClip on a clipping effect's node, onPlain on a plain effect's
@@ -47,8 +59,18 @@ void Destroy() {
 }
 
 void Update(int ms) {
-    g_effectMap.ForEach([ms](uint32_t, SEffectInfo& info) {
-        if (info.animation) info.animation->Update(ms);
+    g_effectMap.ForEach([ms](uint32_t id, SEffectInfo& info) {
+        if (!info.animation) return;
+        info.animation->Update(ms);
+        if (!isStranded(info)) return;
+        // Nothing shows it any more and no scheduled update moves it: an
+        // action that ends by itself plays on here in the engine's time, to
+        // its "OnFinishEffect"; any other (a loop, nothing to play) would
+        // stay for good, so it goes now, silently, as by StopEffect.
+        if (info.animation->WillFinish())
+            info.animation->Advance(static_cast<float>(ms) / 1000.0f);
+        else
+            StopEffect(id);
     });
 }
 

@@ -5,6 +5,14 @@
 // event stops the effect (destroying its animation) and then tells the
 // script "OnFinishEffect", so the callback no longer finds or counts it. A
 // looping action never completes; such an effect stays until it is stopped.
+//
+// An effect whose node left every scene for good (its scene was replaced or
+// popped, its layer emptied) is no longer updated by the director. If its
+// action ends by itself, the manager's update plays it on with the engine's
+// milliseconds, so it still ends with its frame events and "OnFinishEffect"
+// in time; any other such effect (looping, or with nothing to play) is
+// removed at the next update without a callback. Effects of a scene covered
+// by a push wait with their scene.
 // A clipping effect shows its animation only inside a rectangle centred on
 // the effect's position; its position, scale, rotation, opacity and z-order
 // are the clipping node's, a plain effect's are its animation's.
@@ -39,7 +47,8 @@ extern QNID::IdTable<SEffectInfo, QNID::NeverReset> g_effectMap;
 bool Create();
 // Stops every effect; the engine core calls it on restart.
 void Destroy();
-// Every effect's animation in ascending ID order (applies its transform).
+// Every effect's animation in ascending ID order (applies its transform);
+// plays on or removes the effects that left every scene.
 void Update(int ms);
 
 uint32_t GetEmptyEffectID();
