@@ -12,6 +12,15 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
+Rows RowsOf(const qn_CDataSheet& sheet) {
+    Rows rows;
+    for (unsigned r = 1; r <= sheet.GetRowCount(); ++r) {
+        rows.emplace_back();
+        for (unsigned c = 1; c <= sheet.GetRowCellCount(r); ++c) rows.back().push_back(sheet.GetData(r, c));
+    }
+    return rows;
+}
+
 class DataSheet : public ::testing::Test {
   protected:
     void SetUp() override { QNDATASHEETMANAGER::Destroy(); }
@@ -57,7 +66,38 @@ TEST_F(DataSheet, FileFormat) {
         const std::string path = writeFixture(std::string("sheet_") + c.name + ".csv", c.bytes);
         qn_CDataSheet sheet;
         EXPECT_TRUE(sheet.LoadFileData(path.c_str(), c.separator)) << c.name;
-        EXPECT_EQ(sheet.rowList, c.expected) << c.name;
+        EXPECT_EQ(RowsOf(sheet), c.expected) << c.name;
+    }
+}
+
+// What a sheet keeps is bounded by its file: the kept text, one NUL and one
+// offset a cell, one offset a row; skipped lines cost nothing.
+TEST_F(DataSheet, StorageStaysProportionalToTheFile) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        unsigned rows;
+    } cases[] = {
+        {"blank_lines", std::string(200000, '\n'), 0},
+        {"short_lines", std::string(100000, 'x') + "\n" + std::string(100000, '\n'), 0},
+        {"three_empty_cells_a_row", [] {
+             std::string s;
+             for (int i = 0; i < 50000; ++i) s += ",,,\n";
+             return s;
+         }(), 50000},
+        {"one_byte_cells", [] {
+             std::string s;
+             for (int i = 0; i < 50000; ++i) s += "a,b\n";
+             return s;
+         }(), 50000},
+        {"one_line_of_separators", std::string(200000, ',') + "\n", 1},
+    };
+    for (const auto& c : cases) {
+        const std::string path = writeFixture(std::string("sheet_cost_") + c.name + ".csv", c.bytes);
+        qn_CDataSheet sheet;
+        ASSERT_TRUE(sheet.LoadFileData(path.c_str(), ',')) << c.name;
+        EXPECT_EQ(sheet.GetRowCount(), c.rows) << c.name;
+        EXPECT_LE(sheet.GetStorageBytes(), 5 * c.bytes.size() + 64) << c.name;
     }
 }
 

@@ -1,10 +1,9 @@
 #include "services/stringtable/StringTable.h"
 
 #include <cstring>
-#include <vector>
+#include <string_view>
 
 #include "platform/files/FileSystem.h"
-#include "services/util/QNUtil.h"
 
 namespace QNSTRING {
 
@@ -21,18 +20,31 @@ bool LoadStringTableUTF8(const char* path) {
     // The text ends at an embedded NUL, as it would for any C string reader.
     content.resize(std::strlen(content.c_str()));
 
-    std::vector<std::string> lines;
-    QNUTIL::SplitTokenByChar(content, lines, '\n', false);
-    content.clear();
-    content.shrink_to_fit();
-
-    std::vector<std::string> fields;
-    for (const std::string& line : lines) {
+    // Lines are read in place: a skipped line costs nothing, so the load
+    // holds no more than the file and the entries it keeps.
+    std::string_view rest(content);
+    std::string text;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         if (line.compare(0, 2, "//") == 0) continue;
-        QNUTIL::SplitTokenByChar(line, fields, '\t', false);
-        if (fields.size() != 2) continue;
-        std::string& text = g_stringMap[fields[0]];
-        QNUTIL::RemoveCharInString(fields[1], '\r', &text);
+        // Exactly two fields: every tab closes a field, and what follows the
+        // last tab is a field only when it is not empty.
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        std::string_view value = line.substr(tab + 1);
+        const size_t second = value.find('\t');
+        if (second != std::string_view::npos) {
+            if (second + 1 != value.size()) continue;  // a third field
+            value = value.substr(0, second);           // a trailing tab adds none
+        } else if (value.empty()) {
+            continue;  // "key<TAB>" is one field
+        }
+        text.clear();
+        for (char c : value)
+            if (c != '\r') text.push_back(c);
+        g_stringMap[std::string(line.substr(0, tab))] = text;
     }
     return true;
 }
