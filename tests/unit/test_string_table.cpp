@@ -9,6 +9,13 @@
 
 namespace {
 
+std::map<std::string, std::string> Entries() {
+    std::map<std::string, std::string> all;
+    QNSTRING::ForEachString(
+        [&](std::string_view key, std::string_view text) { all.emplace(std::string(key), std::string(text)); });
+    return all;
+}
+
 class StringTable : public ::testing::Test {
   protected:
     void SetUp() override { QNSTRING::ClearStringTable(); }
@@ -44,7 +51,7 @@ TEST_F(StringTable, FileFormat) {
         QNSTRING::ClearStringTable();
         const std::string path = writeFixture(std::string("strings_") + c.name + ".txt", c.bytes);
         EXPECT_TRUE(QNSTRING::LoadStringTableUTF8(path.c_str())) << c.name;
-        EXPECT_EQ(QNSTRING::g_stringMap, c.expected) << c.name;
+        EXPECT_EQ(Entries(), c.expected) << c.name;
     }
 }
 
@@ -55,7 +62,7 @@ TEST_F(StringTable, Lookup) {
     EXPECT_STREQ(QNSTRING::GetStringUTF8("title"), "UNKNOWN STRING");
     EXPECT_STREQ(QNSTRING::GetStringUTF8("never"), "UNKNOWN STRING");
     // The empty key is stored but never read.
-    EXPECT_EQ(QNSTRING::g_stringMap.count(""), 1u);
+    EXPECT_EQ(Entries().count(""), 1u);
     EXPECT_STREQ(QNSTRING::GetStringUTF8(""), "");
     EXPECT_STREQ(QNSTRING::GetStringUTF8(nullptr), "");
 }
@@ -64,11 +71,10 @@ TEST_F(StringTable, LaterFilesAddAndOverride) {
     const std::string first = writeFixture("first.txt", "A\tone\nB\tbee\n");
     const std::string second = writeFixture("second.txt", "A\ttwo\nC\tsea\n");
     ASSERT_TRUE(QNSTRING::LoadStringTableUTF8(first.c_str()));
-    const char* b = QNSTRING::GetStringUTF8("B");
     ASSERT_TRUE(QNSTRING::LoadStringTableUTF8(second.c_str()));
     EXPECT_STREQ(QNSTRING::GetStringUTF8("A"), "two");
     EXPECT_STREQ(QNSTRING::GetStringUTF8("C"), "sea");
-    EXPECT_STREQ(b, "bee");  // untouched keys keep their storage
+    EXPECT_STREQ(QNSTRING::GetStringUTF8("B"), "bee");
 }
 
 TEST_F(StringTable, UnreadableFilesChangeNothing) {
@@ -79,7 +85,7 @@ TEST_F(StringTable, UnreadableFilesChangeNothing) {
     const char* unreadable[] = {"/no/such/strings.txt", empty.c_str(), dir.c_str(), "", nullptr};
     for (const char* p : unreadable) {
         EXPECT_FALSE(QNSTRING::LoadStringTableUTF8(p)) << (p ? p : "(null)");
-        EXPECT_EQ(QNSTRING::g_stringMap.size(), 1u);
+        EXPECT_EQ(QNSTRING::GetStringCount(), 1u);
     }
 }
 
@@ -89,6 +95,39 @@ TEST_F(StringTable, MegabyteText) {
     ASSERT_TRUE(QNSTRING::LoadStringTableUTF8(path.c_str()));
     EXPECT_EQ(QNSTRING::GetStringUTF8("LONG"), text);
     EXPECT_STREQ(QNSTRING::GetStringUTF8("B"), "b");
+}
+
+// What the table keeps is bounded by the text it keeps: a key and its text,
+// two NULs and a 12-byte index entry; skipped lines cost nothing, and loading
+// the same file again does not grow it.
+TEST_F(StringTable, StorageStaysProportionalToTheText) {
+    auto lines = [](int n, auto line) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += line(i);
+        return s;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        size_t entries;
+    } cases[] = {
+        {"blank_lines", std::string(200000, '\n'), 0},
+        {"comments_and_one_field", lines(40000, [](int) { return std::string("//c\tx\nno tab\n"); }), 0},
+        {"one_key_again_and_again", lines(50000, [](int) { return std::string("\t\r\n"); }), 1},
+        {"distinct_short_keys", lines(50000, [](int i) { return std::to_string(i) + "\tv\n"; }), 50000},
+    };
+    for (const auto& c : cases) {
+        QNSTRING::ClearStringTable();
+        const std::string path = writeFixture(std::string("strings_cost_") + c.name + ".txt", c.bytes);
+        for (int load = 1; load <= 5; ++load) {
+            ASSERT_TRUE(QNSTRING::LoadStringTableUTF8(path.c_str())) << c.name;
+            EXPECT_EQ(QNSTRING::GetStringCount(), c.entries) << c.name << ", load " << load;
+            // Replaced texts may wait for a rewrite: at most as much again.
+            EXPECT_LE(QNSTRING::GetStorageBytes(), 2 * 5 * c.bytes.size() + 8192) << c.name << ", load " << load;
+        }
+    }
+    EXPECT_STREQ(QNSTRING::GetStringUTF8("49999"), "v");
+    EXPECT_STREQ(QNSTRING::GetStringUTF8("50000"), "UNKNOWN STRING");
 }
 
 TEST_F(StringTable, ScriptFunctions) {

@@ -5,21 +5,29 @@
 // ClearStringTable, which no script reaches, so it survives engine restarts.
 // Keys and texts are raw bytes (the files hold UTF-8; nothing is converted
 // or checked). A returned text points into the table and stays valid until
-// the same key is stored again. Main thread only.
+// the next load or clear. Main thread only.
 //
 // File format: lines end at line feeds; a line starting with "//" is a
 // comment; any other line must split at tabs into exactly two fields, key
 // and text, or it is skipped. Carriage returns are removed from the text,
 // nothing is trimmed and no escape is interpreted. The content ends at the
 // end of the file or at an earlier NUL byte.
+//
+// Storage. Each load appends one block holding its entries' keys and texts,
+// each followed by a NUL; the index is one sorted array of 12-byte entries
+// (block offsets), searched by binary search. An entry thus costs its key
+// and text, two NULs and 12 bytes, whatever the file held besides; skipped
+// lines cost nothing. Texts that later loads replaced are dropped by
+// rewriting the blocks into one once they outweigh the live ones, so loading
+// the same file again and again does not grow the table.
 #pragma once
 
-#include <map>
-#include <string>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace QNSTRING {
-
-extern std::map<std::string, std::string> g_stringMap;
 
 // Reads the file at exactly `path` (through the platform's file access) and
 // adds its entries. False, with the table unchanged, when the file cannot be
@@ -31,5 +39,11 @@ bool LoadStringTableUTF8(const char* path);
 const char* GetStringUTF8(const char* key);
 
 void ClearStringTable();
+
+// Every entry in ascending byte order of the keys.
+void ForEachString(const std::function<void(std::string_view key, std::string_view text)>& fn);
+size_t GetStringCount();
+// Bytes the table's storage holds (capacities included).
+size_t GetStorageBytes();
 
 }  // namespace QNSTRING
