@@ -80,16 +80,20 @@ TEST_F(DataSheet, StorageStaysProportionalToTheFile) {
     } cases[] = {
         {"blank_lines", std::string(200000, '\n'), 0},
         {"short_lines", std::string(100000, 'x') + "\n" + std::string(100000, '\n'), 0},
-        {"three_empty_cells_a_row", [] {
+        {"three_empty_cells_a_row",
+         [] {
              std::string s;
              for (int i = 0; i < 50000; ++i) s += ",,,\n";
              return s;
-         }(), 50000},
-        {"one_byte_cells", [] {
+         }(),
+         50000},
+        {"one_byte_cells",
+         [] {
              std::string s;
              for (int i = 0; i < 50000; ++i) s += "a,b\n";
              return s;
-         }(), 50000},
+         }(),
+         50000},
         {"one_line_of_separators", std::string(200000, ',') + "\n", 1},
     };
     for (const auto& c : cases) {

@@ -138,8 +138,8 @@ TEST_F(EffectTest, EffectsThatLeftEverySceneEndInTimeOrGo) {
         EXPECT_EQ(QNEFFECTMANAGER::GetAliveEffectCount(), 2u) << c.how << ": the loops went at once";
         for (int i = 0; i < 5; ++i) frame();
         const std::string a = std::to_string(burst), b = std::to_string(clipped);
-        EXPECT_EQ(script.Take(), "OnFrameEventEffect(" + a + ",pop) OnFinishEffect(" + a + ") OnFrameEventEffect(" +
-                                     b + ",pop) OnFinishEffect(" + b + ")")
+        EXPECT_EQ(script.Take(), "OnFrameEventEffect(" + a + ",pop) OnFinishEffect(" + a +
+                                     ") OnFrameEventEffect(" + b + ",pop) OnFinishEffect(" + b + ")")
             << c.how;
         EXPECT_EQ(QNEFFECTMANAGER::GetAliveEffectCount(), 0u) << c.how;
         for (uint32_t id : {loop, clippedLoop}) {

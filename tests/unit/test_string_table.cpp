@@ -11,8 +11,9 @@ namespace {
 
 std::map<std::string, std::string> Entries() {
     std::map<std::string, std::string> all;
-    QNSTRING::ForEachString(
-        [&](std::string_view key, std::string_view text) { all.emplace(std::string(key), std::string(text)); });
+    QNSTRING::ForEachString([&](std::string_view key, std::string_view text) {
+        all.emplace(std::string(key), std::string(text));
+    });
     return all;
 }
 
@@ -123,7 +124,8 @@ TEST_F(StringTable, StorageStaysProportionalToTheText) {
             ASSERT_TRUE(QNSTRING::LoadStringTableUTF8(path.c_str())) << c.name;
             EXPECT_EQ(QNSTRING::GetStringCount(), c.entries) << c.name << ", load " << load;
             // Replaced texts may wait for a rewrite: at most as much again.
-            EXPECT_LE(QNSTRING::GetStorageBytes(), 2 * 5 * c.bytes.size() + 8192) << c.name << ", load " << load;
+            EXPECT_LE(QNSTRING::GetStorageBytes(), 2 * 5 * c.bytes.size() + 8192)
+                << c.name << ", load " << load;
         }
     }
     EXPECT_STREQ(QNSTRING::GetStringUTF8("49999"), "v");

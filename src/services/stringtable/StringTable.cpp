@@ -115,7 +115,8 @@ bool LoadStringTableUTF8(const char* path) {
     for (size_t j = 0; j < added.size(); ++j) {
         if (j + 1 < added.size() && keyOf(added[j]) == keyOf(added[j + 1])) continue;
         while (i < g_entries.size() && keyLess(g_entries[i], added[j])) merged.push_back(g_entries[i++]);
-        if (i < g_entries.size() && keyOf(g_entries[i]) == keyOf(added[j])) g_liveBytes -= bytesOf(g_entries[i++]);
+        if (i < g_entries.size() && keyOf(g_entries[i]) == keyOf(added[j]))
+            g_liveBytes -= bytesOf(g_entries[i++]);
         merged.push_back(added[j]);
         g_liveBytes += bytesOf(added[j]);
     }
