@@ -84,9 +84,9 @@ LuaGlueRun LuaGlue_RunEffects() {
     static const LuaGlueEntry entries[] = {
         QN_GLUE("qn_PlayEffect", LuaGlue_PlayEffect, "x, y, armatureName, action, layer",
                 "Plays the action of armatureName.csb at (x, y), design points, and returns the effect ID "
-                "(from 1, never reused); layer 1 is the GUI layer, any other the object layer. At the "
-                "action's end the effect removes itself and OnFinishEffect(id) runs; a looping or missing "
-                "action stays until stopped."),
+                "(from 1, never reused); layer 1 is the GUI layer, else the object layer. At the action's "
+                "end the effect removes itself and OnFinishEffect(id) runs; a looping or missing action "
+                "stays until stopped or its scene is replaced."),
         QN_GLUE("qn_PlayClippingEffect", LuaGlue_PlayClippingEffect,
                 "x, y, width, height, armatureName, action, layer",
                 "Like qn_PlayEffect, but the animation shows only inside a width x height rectangle (design "
