@@ -360,13 +360,14 @@ LuaGlueRun LuaGlue_RunGUIActions() {
     static const LuaGlueEntry entries[] = {
         QN_GLUE(
             "qn_PlayGUIActionMove", LuaGlue_PlayGUIActionMove, "id, kind, seconds, x, y",
-            "Moves the window over the seconds: kind 0 to (x, y), kind 1 by (x, y), in design points in its "
-            "parent; any other kind does nothing. Only the picture moves: the getters and hit-testing keep "
-            "the stored position, and the next refresh of the window (any setter) puts it back."),
-        QN_GLUE("qn_PlayGUIActionScale", LuaGlue_PlayGUIActionScale, "id, kind, seconds, scale",
-                "Scales the window on both axes over the seconds: kind 0 to scale, kind 1 by the factor "
-                "scale; any other kind does nothing. Only the picture changes: the getters and hit-testing "
-                "keep the stored scale, and the next refresh of the window puts it back."),
+            "Moves the window over the seconds: kind 0 to (x, y), kind 1 by (x, y), design points in its "
+            "parent; other kinds do nothing. Only the picture moves: getters and hit-testing keep the stored "
+            "position, and the next change of the window's position, size, scale or rotation puts it back."),
+        QN_GLUE(
+            "qn_PlayGUIActionScale", LuaGlue_PlayGUIActionScale, "id, kind, seconds, scale",
+            "Scales the window on both axes over the seconds: kind 0 to scale, kind 1 by the factor scale; "
+            "other kinds do nothing. Only the picture changes: getters and hit-testing keep the stored "
+            "scale, and the next change of the window's position, size, scale or rotation puts it back."),
         QN_GLUE("qn_PlayGUIActionSequenceScale", LuaGlue_PlayGUIActionSequenceScale,
                 "id, scale0, seconds1, scale1, seconds2, scale2",
                 "One sequence on the window's picture: jump to scale0, then scale to scale1 over seconds1, "
