@@ -58,9 +58,9 @@ LuaGlueRun LuaGlue_RunEngineControl() {
                 "Returns the height of the logical screen in points: 640, the design height, whatever the "
                 "window's size."),
         QN_GLUE("qn_PauseEngine", LuaGlue_PauseEngine, "",
-                "Stops the engine's time: no UpdateEngine, timers, actions, animations or particles run "
-                "until qn_ResumeEngine, while drawing goes on and touches still reach the script. A running "
-                "scene transition plays on."),
+                "Stops the engine's time until qn_ResumeEngine: no UpdateEngine, timers, actions, "
+                "animations or particles run, and HTTP responses wait. Drawing goes on, touches and host "
+                "calls still reach the script, and a running scene transition plays on."),
         QN_GLUE("qn_ResumeEngine", LuaGlue_ResumeEngine, "",
                 "Lets the engine's time run again after qn_PauseEngine (also after a restart made while "
                 "paused)."),
