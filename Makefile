@@ -1,11 +1,13 @@
 # Wraps the CMake build. `make run` plays the demo, `make test` runs every test,
 # `make check` runs every test again under the address and undefined-behaviour
-# sanitizers (in build-check/).
+# sanitizers (in build-check/), `make check-arm64` cross-builds for 64-bit ARM
+# and runs the suite under qemu's user-mode emulator (in build-arm64/).
 BUILD ?= build
 CHECK_BUILD ?= build-check
+ARM64_BUILD ?= build-arm64
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test check bench clean
+.PHONY: deps configure build run test check check-arm64 bench clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -27,8 +29,23 @@ check: deps
 	@cmake --build $(CHECK_BUILD) -j $(JOBS)
 	@cd $(CHECK_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Tests that cannot run under the emulator, by name:
+#   window.*  a real window on the virtual display: the arm64 sysroot holds no
+#             GL drivers (Mesa's need LLVM); the window tests run natively
+#   FilesDeathTest.AnAllocationFailureIsCaught  qemu-user does not apply the
+#             address-space limit (RLIMIT_AS) the test sets to the program
+# The JNI tests are not made at all: there is no arm64 JVM to load the library.
+ARM64_EXCLUDE = ^window\.|^FilesDeathTest\.AnAllocationFailureIsCaught$$
+
+check-arm64:
+	@bash tools/install-arm64-deps.sh
+	@cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQN_BUILD_BENCH=OFF > /dev/null
+	@cmake --build $(ARM64_BUILD) -j $(JOBS)
+	@cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS) -E '$(ARM64_EXCLUDE)'
+
 bench: build
 	@bash tools/run-bench.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(ARM64_BUILD)
