@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -327,6 +328,60 @@ TEST(ParticleEmitter, SameSeedSameParticles) {
         EXPECT_EQ(first[i].size, again[i].size) << i;
     }
     EXPECT_NE(first[0].pos.x, other[0].pos.x) << "the next emitter draws other numbers";
+}
+
+// The bits of every particle after a second of 10 ms steps, as FNV-1a over
+// their positions, colours, sizes and rotations. Every single-precision step
+// rounds as written, so each target gets these same bits; they were recorded
+// on x86-64, which has no fused multiply-add. A build that fuses a multiply
+// and an add (compilers do by default on 64-bit ARM) draws different fire.
+// A deliberate change to the motion needs new digests.
+TEST(ParticleEmitter, EveryTargetMovesParticlesToTheSameBits) {
+    struct Case {
+        const char* what;
+        void (*setup)(ParticleConfig&);
+        uint64_t digest;
+    } cases[] = {
+        {"gravity mode, with radial and tangential pull and fading colours",
+         [](ParticleConfig& c) {
+             c.speed = 60, c.speedVar = 20, c.angleVar = 40, c.gravity = {3, -25};
+             c.radialAccel = -7, c.radialAccelVar = 3, c.tangentialAccel = 11, c.tangentialAccelVar = 4;
+             c.startColor = {0.9f, 0.4f, 0.1f, 1}, c.startColorVar = {0.1f, 0.1f, 0.1f, 0};
+             c.endSize = 3, c.endSizeVar = 2, c.startSpinVar = 90, c.endSpin = 30, c.posVar = {40, 6};
+         },
+         0x47998b1bde5db604ull},
+        {"gravity mode facing the way it travels",
+         [](ParticleConfig& c) { c.speed = 40, c.angleVar = 90, c.gravity = {0, -30}, c.rotationIsDir = true; },
+         0x537e0d3fc64f24a7ull},
+        {"radius mode",
+         [](ParticleConfig& c) {
+             c.mode = ParticleConfig::Mode::Radius;
+             c.startRadius = 80, c.startRadiusVar = 10, c.endRadius = 5, c.rotatePerSecond = 120;
+             c.rotatePerSecondVar = 30, c.angleVar = 180;
+         },
+         0x0ef70fe765f5d9b2ull},
+    };
+    for (const Case& k : cases) {
+        ParticleConfig c;
+        c.totalParticles = 60;
+        c.emissionRate = 70;
+        c.life = 0.9f, c.lifeVar = 0.3f;
+        k.setup(c);
+        ParticleSystem::setRandomSeed(11);
+        auto s = ParticleSystem::create(c);
+        for (int i = 0; i < 100; ++i) s->update(0.01f);
+        uint64_t h = 14695981039346656037ull;
+        auto mix = [&h](float v) {
+            uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            for (int b = 0; b < 4; ++b) h = (h ^ ((bits >> (8 * b)) & 0xff)) * 1099511628211ull;
+        };
+        for (const ParticleSystem::Particle& p : s->particles()) {
+            for (float v : {p.pos.x, p.pos.y, p.color.r, p.color.g, p.color.b, p.color.a, p.size, p.rotation}) mix(v);
+        }
+        ASSERT_GT(s->getParticleCount(), 20u) << k.what;
+        EXPECT_EQ(h, k.digest) << k.what << std::hex << ": 0x" << h;
+    }
 }
 
 class ParticleDrawing : public HeadlessDrawing {};

@@ -101,7 +101,13 @@ void ParticleSystem::addParticle() {
     if (!(p.timeToLive > 0)) return;  // it would die before it is drawn
     const float perSecond = 1.0f / p.timeToLive;
 
-    p.pos = Vec2(c.posVar.x * random11(), c.posVar.y * random11());
+    // Two draws in one expression would come in the compiler's order of
+    // evaluation, which differs between targets: the vertical offset is drawn
+    // first, as the desktop builds always did, so recorded runs keep their
+    // particles.
+    const float offsetY = random11();
+    const float offsetX = random11();
+    p.pos = Vec2(c.posVar.x * offsetX, c.posVar.y * offsetY);
     p.birth = getPosition();
 
     const float s0 = random11(), s1 = random11(), s2 = random11(), s3 = random11();
