@@ -67,6 +67,37 @@ TEST(TextureHSL, OffsetsAndTransparentPixels) {
     }
 }
 
+// The bytes a grid of colours becomes under a few offsets, as FNV-1a. The
+// conversion's single-precision steps round as written on every target, so a
+// byte that lands on the other side of a truncation shows here; the digests
+// were recorded on x86-64. A deliberate change to the conversion needs new
+// digests.
+TEST(TextureHSL, EveryTargetShiftsToTheSameBytes) {
+    struct Case {
+        float h, s, l;
+        uint64_t digest;
+    } cases[] = {
+        {0, 0, 0, 0x442fbe37a97b3399ull},
+        {0.3f, -0.2f, 0.1f, 0x157c18da509b570bull},
+        {-0.45f, 0.6f, -0.35f, 0x8c356edf1c8b4101ull},
+        {0.125f, 0.05f, 0.7f, 0x89bea6d99510cb4full},
+    };
+    for (const Case& c : cases) {
+        platform::Image image;
+        image.height = 1;
+        for (int r = 0; r < 256; r += 5)
+            for (int g = 0; g < 256; g += 7)
+                for (int b = 0; b < 256; b += 9) {
+                    image.data.insert(image.data.end(), {uint8_t(r), uint8_t(g), uint8_t(b), 255});
+                    ++image.width;
+                }
+        QNTEXTUREMANAGER::ShiftHSL(image, c.h, c.s, c.l);
+        uint64_t h = 14695981039346656037ull;
+        for (uint8_t v : image.data) h = (h ^ v) * 1099511628211ull;
+        EXPECT_EQ(h, c.digest) << "offsets " << c.h << " " << c.s << " " << c.l << std::hex << ": 0x" << h;
+    }
+}
+
 TEST(TextureTint, VisiblePixelsBecomeTheOpaqueColour) {
     platform::Image image = pixels({{200, 40, 90, 200}, {10, 20, 30, 0}, {1, 2, 3, 1}});
     QNTEXTUREMANAGER::Tint(image, 7, 8, 9);
