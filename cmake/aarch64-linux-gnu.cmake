@@ -32,6 +32,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(qn_rpath_link "-Wl,-rpath-link,${QN_ARM64_SYSROOT}/lib/aarch64-linux-gnu:${QN_ARM64_SYSROOT}/usr/lib/aarch64-linux-gnu:${QN_ARM64_SYSROOT}/usr/lib/aarch64-linux-gnu/pulseaudio")
+# Debian keeps some headers under the architecture's own include folder
+# (SDL's configuration, curl's), which the cross compiler does not search
+# in the sysroot by itself.
+set(CMAKE_C_STANDARD_INCLUDE_DIRECTORIES ${QN_ARM64_SYSROOT}/usr/include/aarch64-linux-gnu)
+set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES ${QN_ARM64_SYSROOT}/usr/include/aarch64-linux-gnu)
 set(CMAKE_EXE_LINKER_FLAGS_INIT ${qn_rpath_link})
 set(CMAKE_SHARED_LINKER_FLAGS_INIT ${qn_rpath_link})
 
