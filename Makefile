@@ -35,6 +35,7 @@ check: deps
 #   FilesDeathTest.AnAllocationFailureIsCaught  qemu-user does not apply the
 #             address-space limit (RLIMIT_AS) the test sets to the program
 # The JNI tests are not made at all: there is no arm64 JVM to load the library.
+# Emulated games run several times slower, so a scenario may take longer.
 ARM64_EXCLUDE = ^window\.|^FilesDeathTest\.AnAllocationFailureIsCaught$$
 
 check-arm64:
@@ -42,7 +43,7 @@ check-arm64:
 	@cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQN_BUILD_BENCH=OFF > /dev/null
 	@cmake --build $(ARM64_BUILD) -j $(JOBS)
-	@cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS) -E '$(ARM64_EXCLUDE)'
+	@cd $(ARM64_BUILD) && QN_SCENARIO_TIMEOUT=900 ctest --output-on-failure -j $(JOBS) -E '$(ARM64_EXCLUDE)'
 
 bench: build
 	@bash tools/run-bench.sh $(BUILD)

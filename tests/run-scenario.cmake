@@ -58,8 +58,14 @@ if(XVFB)
 else()
   set(launch ${RUNNER} --headless)
 endif()
+# A run that takes longer has hung; QN_SCENARIO_TIMEOUT (seconds) allows more
+# where every program is slower, as under an emulator.
+set(timeout 120)
+if(DEFINED ENV{QN_SCENARIO_TIMEOUT})
+  set(timeout $ENV{QN_SCENARIO_TIMEOUT})
+endif()
 execute_process(COMMAND ${launch} ${args} ${GAME}
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT ${timeout})
 file(WRITE ${WORK}/stdout.txt "${out}")
 file(WRITE ${WORK}/stderr.txt "${err}")
 
