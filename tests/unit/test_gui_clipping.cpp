@@ -72,7 +72,7 @@ TEST_F(ClippingWindowTest, UnknownTextureKeepsTheStencilAndAnUnknownMaskDropsIt)
 TEST_F(ClippingWindowTest, DestroyTakesTheClippingNodeDown) {
     qn_CGUIClippingWindow* w = Clip();
     w->SetTextureClippingMask("portrait.png", "mask.png");
-    platform::RefPtr<platform::ClippingNode> node = w->GetClippingNode()->GetNode();
+    platform::RefPtr<platform::ClippingNode> node(w->GetClippingNode()->GetNode());
     w->Destroy();
     EXPECT_EQ(w->GetClippingNode(), nullptr);
     EXPECT_EQ(w->GetClippedSprite(), nullptr);

@@ -138,7 +138,7 @@ TEST_F(RadialWidgetTest, CountdownFromTheStartDownToNothing) {
     EXPECT_EQ(r->GetRadialTimer(), nullptr) << "unknown texture: nothing";
 
     r->PlayProgressToRadial(2, 80, "cooldown.png");
-    platform::RefPtr<platform::RadialProgress> timer = r->GetRadialTimer();
+    platform::RefPtr<platform::RadialProgress> timer(r->GetRadialTimer());
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->getPosition(), Vec2(100, 50)) << "centred";
     EXPECT_TRUE(timer->isReverseDirection());

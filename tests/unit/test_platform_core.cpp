@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/director/Director.h"
@@ -53,6 +54,12 @@ TEST(Node, ChildrenDrawInZOrderThenInTheOrderAdded) {
     EXPECT_EQ(tagsInDrawOrder(*parent), (std::vector<int>{2, 3, 4, 1}));
     EXPECT_EQ(parent->getChildByTag(5), nullptr);
 }
+
+// A node starts with no holder, so a raw pointer that slipped into a
+// temporary counted pointer would be deleted at the end of its statement:
+// taking a reference must be written out.
+static_assert(!std::is_convertible_v<platform::Node*, platform::RefPtr<platform::Node>>);
+static_assert(std::is_constructible_v<platform::RefPtr<platform::Node>, platform::Node*>);
 
 TEST(Node, TransformPlacesAnchorAtPositionAndRotatesClockwise) {
     RefPtr<Node> n = make<Node>();

@@ -133,7 +133,7 @@ void PushScene() {
 void PopScene() {
     Director& d = Director::instance();
     d.popScene();
-    g_pCurScene = d.isEnded() ? nullptr : d.topScene();
+    g_pCurScene = RefPtr<platform::Scene>(d.isEnded() ? nullptr : d.topScene());
 }
 
 static platform::Node* layerOfCurrentScene(int tag) {

@@ -25,7 +25,7 @@ void ActionManager::addAction(RefPtr<Action> action, Node* target) {
         e = it->second;
     } else {
         auto fresh = std::make_unique<Element>();
-        fresh->target = target;
+        fresh->target = RefPtr<Node>(target);
         e = fresh.get();
         byTarget_.emplace(target, e);
         elements_.push_back(std::move(fresh));

@@ -30,7 +30,7 @@ class RefPtr {
   public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    RefPtr(T* p) : p_(p) {
+    explicit RefPtr(T* p) : p_(p) {
         if (p_) p_->retain();
     }
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}

@@ -49,7 +49,7 @@ void Director::replaceScene(Scene* scene, RefPtr<Transition> transition) {
         return;
     }
     depart(std::move(stack_.back()));
-    stack_.back() = scene;
+    stack_.back() = RefPtr<Scene>(scene);
     switchPending_ = true;
     nextTransition_ = std::move(transition);
     nextTransitionScene_ = nextTransition_ ? RefPtr<Scene>(scene) : nullptr;

@@ -29,7 +29,7 @@ void Scheduler::scheduleUpdate(Node* target) {
     auto it = records_.find(target);
     if (it != records_.end() && it->second.update) return;
     auto e = std::make_unique<Entry>();
-    e->target = target;
+    e->target = RefPtr<Node>(target);
     add(std::move(e));
 }
 
@@ -41,7 +41,7 @@ void Scheduler::schedule(const std::string& key, Node* target, Callback fn) {
     unschedule(key, target);
     auto e = std::make_unique<Entry>();
     e->key = key;
-    e->target = target;
+    e->target = RefPtr<Node>(target);
     e->fn = std::move(fn);
     add(std::move(e));
 }

@@ -40,7 +40,7 @@ void TouchDispatcher::add(TouchListener* listener) {
 
 void TouchDispatcher::remove(TouchListener* listener) {
     if (!listener || !listener->registered_) return;
-    RefPtr<TouchListener> keep = listener;
+    RefPtr<TouchListener> keep(listener);
     size_t slot = listener->slot_;
     if (slot + 1 != registered_.size()) {
         registered_[slot] = std::move(registered_.back());

@@ -351,7 +351,7 @@ void Renderer::endFrame() {
 
 void Renderer::startBatch(Texture* texture, BlendMode blend) {
     flush();
-    batchTexture_ = texture;
+    batchTexture_ = RefPtr<Texture>(texture);
     batchBlend_ = blend;
 }
 

@@ -61,7 +61,7 @@ void ScrollView::setContainer(Node* container) {
     if (!container || container == container_.get()) return;
     const Vec2 offset = getContentOffset();
     if (container_) container_->removeFromParent(true);
-    container_ = container;
+    container_ = RefPtr<Node>(container);
     if (container_->getParent()) container_->removeFromParent(false);
     container_->setContentSize(getContentSize());
     container_->setPosition(offset);

@@ -25,6 +25,9 @@ class Sprite : public Node {
     static RefPtr<Sprite> create();
     // The whole texture (null texture: an empty sprite).
     static RefPtr<Sprite> create(RefPtr<Texture> texture);
+    // A texture someone else holds (the texture cache, a manager); the
+    // sprite takes its own reference.
+    static RefPtr<Sprite> create(Texture* texture) { return create(RefPtr<Texture>(texture)); }
     static RefPtr<Sprite> create(RefPtr<Texture> texture, const Rect& rectInPixels, bool rotated = false);
     static RefPtr<Sprite> createWithSpriteFrame(RefPtr<SpriteFrame> frame);
     // Null if the frame cache has no such frame.
