@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/base/Log.h"
@@ -12,6 +13,38 @@
 namespace platform {
 namespace {
 uint64_t g_nextSerial = 1;
+
+// How far beyond the output a vertex handed to SDL may lie. SDL's own
+// triangle drawing works in integers: a coordinate near or beyond the int
+// range (a window moved to -2^31, say) wraps and its spans are written far
+// outside the surface. Within this band every triangle SDL gets stays a few
+// thousand pixels across.
+constexpr float kGuardBand = 2048;
+
+Vertex lerpVertex(const Vertex& a, const Vertex& b, float t) {
+    auto mix = [t](uint8_t p, uint8_t q) { return static_cast<uint8_t>(std::lround(p + (q - p) * t)); };
+    Vertex v;
+    v.pos = {a.pos.x + (b.pos.x - a.pos.x) * t, a.pos.y + (b.pos.y - a.pos.y) * t};
+    v.uv = {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t};
+    v.color = Color4B(mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                      mix(a.color.a, b.color.a));
+    return v;
+}
+
+// Cuts a convex polygon to one side of an axis-aligned line: the points
+// whose coordinate `axis` (0: x, 1: y) times `sign` is at most `limit`.
+void clipPolygon(std::vector<Vertex>& poly, std::vector<Vertex>& out, int axis, float sign, float limit) {
+    out.clear();
+    auto dist = [&](const Vertex& v) { return (axis == 0 ? v.pos.x : v.pos.y) * sign - limit; };
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Vertex& a = poly[i];
+        const Vertex& b = poly[(i + 1) % poly.size()];
+        const float da = dist(a), db = dist(b);
+        if (da <= 0) out.push_back(a);
+        if ((da < 0 && db > 0) || (da > 0 && db < 0)) out.push_back(lerpVertex(a, b, da / (da - db)));
+    }
+    poly.swap(out);
+}
 std::vector<uint64_t> g_liveRenderers;
 }  // namespace
 
@@ -492,6 +525,12 @@ void Renderer::flush() {
         vertexCount_ = 0;
         return;
     }
+    clipToGuardBand();
+    if (!quadsOnly_ && indices_.empty()) {  // all of it was cut away
+        vertexCount_ = 0;
+        quadsOnly_ = true;
+        return;
+    }
     const int* indices = quadsOnly_ ? quadIndices(vertexCount_ / 4) : indices_.data();
     const size_t indexCount = quadsOnly_ ? vertexCount_ / 4 * 6 : indices_.size();
     SDL_Texture* tex = gpuTexture(batchTexture_.get());
@@ -517,6 +556,52 @@ void Renderer::flush() {
     vertexCount_ = 0;
     indices_.clear();
     quadsOnly_ = true;
+}
+
+void Renderer::clipToGuardBand() {
+    const float low = -kGuardBand, highX = outputWidth_ + kGuardBand, highY = outputHeight_ + kGuardBand;
+    // False for a position or texture coordinate that is not a number.
+    auto inBand = [&](const Vertex& v) {
+        return v.pos.x >= low && v.pos.x <= highX && v.pos.y >= low && v.pos.y <= highY &&
+               std::isfinite(v.uv.x) && std::isfinite(v.uv.y);
+    };
+    const Vertex* v = vertices_.get();
+    size_t first = 0;
+    while (first < vertexCount_ && inBand(v[first])) ++first;
+    if (first == vertexCount_) return;
+
+    ownIndices();
+    std::vector<int> kept;
+    kept.reserve(indices_.size());
+    std::vector<Vertex> added, poly, scratch;
+    for (size_t t = 0; t + 2 < indices_.size(); t += 3) {
+        const Vertex* corner[3] = {&v[indices_[t]], &v[indices_[t + 1]], &v[indices_[t + 2]]};
+        if (inBand(*corner[0]) && inBand(*corner[1]) && inBand(*corner[2])) {
+            kept.insert(kept.end(), indices_.begin() + t, indices_.begin() + t + 3);
+            continue;
+        }
+        // A triangle with a corner that is not a number (or infinite) has
+        // no shape to cut: it is left out.
+        bool finite = true;
+        for (const Vertex* c : corner)
+            finite = finite && std::isfinite(c->pos.x) && std::isfinite(c->pos.y) && std::isfinite(c->uv.x) &&
+                     std::isfinite(c->uv.y);
+        if (!finite) continue;
+        poly.assign({*corner[0], *corner[1], *corner[2]});
+        clipPolygon(poly, scratch, 0, -1, -low);
+        clipPolygon(poly, scratch, 0, 1, highX);
+        clipPolygon(poly, scratch, 1, -1, -low);
+        clipPolygon(poly, scratch, 1, 1, highY);
+        if (poly.size() < 3) continue;
+        const int base = static_cast<int>(vertexCount_ + added.size());
+        added.insert(added.end(), poly.begin(), poly.end());
+        for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k)
+            kept.insert(kept.end(), {base, base + k, base + k + 1});
+    }
+    if (vertexCount_ + added.size() > vertexCapacity_) growVertices(vertexCount_ + added.size());
+    std::copy(added.begin(), added.end(), vertices_.get() + vertexCount_);
+    vertexCount_ += added.size();
+    indices_.swap(kept);
 }
 
 Vec2 Renderer::windowToDesign(Vec2 p) const {

@@ -218,6 +218,7 @@ class Renderer {
     void growVertices(size_t need);
     // Switches the batch from the shared quad indices to its own list.
     void ownIndices();
+    void clipToGuardBand();
     void addQuadIndices(int count);
     const int* quadIndices(size_t quads);
 
