@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "platform/director/Director.h"
+#include "platform/draw/DrawNode.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
 
@@ -85,3 +88,44 @@ TEST(Renderer, ScreenshotIsADesignSizedPng) {
 }
 
 }  // namespace
+
+// Layers far beyond the output, or with corners that are not numbers, drawn
+// alone (the renderer's own quad drawing) and beside a triangle (SDL's
+// triangle drawing): the frame survives, and a layer that covers the screen
+// from far away still fills it.
+TEST(Renderer, GeometryFarBeyondTheOutputIsCutToIt) {
+    const float nan = std::nanf("");
+    struct Case {
+        const char* what;
+        Vec2 position;
+        Size size;
+        bool covers;  // the layer covers the middle of the screen
+    } cases[] = {
+        {"covering, a billion units across", {-5e8f, -5e8f}, {1e9f, 1e9f}, true},
+        {"covering, from the end of the int range", {-2147483648.0f, -2147483648.0f}, {4.3e9f, 4.3e9f}, true},
+        {"a strip at -2^31", {0, -2147483648.0f}, {1136, 640}, false},
+        {"a strip at 1e12", {0, 1e12f}, {1136, 640}, false},
+        {"a corner not a number", {nan, 0}, {1136, 640}, false},
+        {"an infinite size", {0, 0}, {std::numeric_limits<float>::infinity(), 640}, false},
+    };
+    for (bool withTriangles : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (withTriangles ? ", beside a triangle" : ", alone"));
+            Renderer r;
+            ASSERT_TRUE(r.initHeadless(1136, 640));
+            r.setDesignSize({1136, 640});
+            r.beginFrame();
+            RefPtr<LayerColor> layer = make<LayerColor>(Color4B(255, 0, 0, 255), c.size.width, c.size.height);
+            layer->setPosition(c.position.x, c.position.y);
+            layer->visit(r, RenderState{});
+            if (withTriangles) {
+                RefPtr<DrawNode> dot = make<DrawNode>();
+                dot->drawDot({50, 50}, 10, Color4F(0, 0, 1, 1));
+                dot->visit(r, RenderState{});
+            }
+            r.endFrame();
+            EXPECT_EQ(pixelAt(r.sdl(), 568, 320), c.covers ? 0xFF0000u : 0x000000u);
+            if (withTriangles) EXPECT_EQ(pixelAt(r.sdl(), 50, 590), 0x0000FFu) << "the triangle beside it";
+        }
+    }
+}

@@ -285,12 +285,19 @@ PaintFn prepare(const Target& t, const Source& src, BlendMode mode, const Vertex
         minX = std::min(minX, p[k].pos.x), maxX = std::max(maxX, p[k].pos.x);
         minY = std::min(minY, p[k].pos.y), maxY = std::max(maxY, p[k].pos.y);
     }
+    // A corner that is not a number leaves nothing to draw; bounds far
+    // outside the target are cut to it before they become integers.
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
+        return nullptr;
+    auto edge = [](float v, int low, int high) {
+        return static_cast<int>(std::ceil(std::clamp(v - 0.5f, static_cast<float>(low), static_cast<float>(high))));
+    };
     // Pixels whose centre lies inside: [min, max) on each axis.
-    q.j0 = std::max(t.clipY0, static_cast<int>(std::ceil(minY - 0.5f)));
-    q.j1 = std::min(t.clipY1, static_cast<int>(std::ceil(maxY - 0.5f)));
+    q.j0 = edge(minY, t.clipY0, t.clipY1);
+    q.j1 = edge(maxY, t.clipY0, t.clipY1);
     if (q.j0 >= q.j1) return nullptr;
-    q.ui0 = std::max(t.clipX0, static_cast<int>(std::ceil(minX - 0.5f)));
-    q.ui1 = std::min(t.clipX1, static_cast<int>(std::ceil(maxX - 0.5f)));
+    q.ui0 = edge(minX, t.clipX0, t.clipX1);
+    q.ui1 = edge(maxX, t.clipX0, t.clipX1);
     if (q.ui0 >= q.ui1) return nullptr;
 
     const double x0 = p[0].pos.x, y0 = p[0].pos.y;
