@@ -24,4 +24,11 @@ inline uint32_t SaturateToUnsigned(double v) {
     return static_cast<uint32_t>(v);
 }
 
+// Held inside [0, 1] (an opacity, a share of a duration); NaN gives 0,
+// which std::clamp would let through.
+inline float SaturateToUnit(float v) {
+    if (!(v > 0.0f)) return 0.0f;
+    return v < 1.0f ? v : 1.0f;
+}
+
 }  // namespace QNNUM

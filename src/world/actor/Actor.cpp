@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/Saturate.h"
 #include "core/scene/Scene.h"
 #include "world/texture/TextureManager.h"
 
@@ -53,11 +54,12 @@ void qn_CActor::RemoveSprite(int index) {
 
 void qn_CActor::ShowSprite(int index) {
     for (auto& sprite : spriteList) sprite->setVisible(false);
-    showSpriteIndex = index - 1;
-    if (showSpriteIndex < 0 || showSpriteIndex >= static_cast<int>(spriteList.size())) {
+    // Compared before the subtraction, which INT_MIN would overflow.
+    if (index < 1 || index > static_cast<int>(spriteList.size())) {
         showSpriteIndex = -1;
         return;
     }
+    showSpriteIndex = index - 1;
     spriteList[showSpriteIndex]->setVisible(true);
 }
 
@@ -121,7 +123,7 @@ void qn_CActor::SetColor(uint8_t red, uint8_t green, uint8_t blue) {
 }
 
 void qn_CActor::SetOpacity(float value) {
-    opacity = static_cast<uint8_t>(static_cast<unsigned int>(std::clamp(value, 0.0f, 1.0f) * 255));
+    opacity = static_cast<uint8_t>(static_cast<unsigned int>(QNNUM::SaturateToUnit(value) * 255));
     if (platform::Sprite* shown = GetSprite(showSpriteIndex)) shown->setOpacity(opacity);
     if (animation) animation->SetOpacity(opacity);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/Saturate.h"
 #include "core/callback/ScriptCallback.h"
 #include "core/system/OS.h"
 #include "world/effect/EffectManager.h"
@@ -59,7 +60,7 @@ void qn_CAnimation::PlayAnimationWithStartPosition(const std::string& action, fl
     armature->setVisible(true);
     platform::ArmatureAnimation* a = armature->getAnimation();
     a->play(action);
-    position = std::clamp(position, 0.0f, 1.0f);
+    position = QNNUM::SaturateToUnit(position);
     const int frames = a->getRawDuration();
     a->gotoAndPlay(static_cast<int>(static_cast<float>(frames) * position));
     playActionName = action;
