@@ -240,7 +240,9 @@ void ArmatureAnimation::passEventsUpTo(float frame) {
 
 void ArmatureAnimation::advance(float dt) {
     if (!movement_ || paused_) return;
+    // An infinite step (an infinite speed or time scale) has nowhere to go.
     const float step = dt * 60.0f * speed_;
+    if (!std::isfinite(step)) return;
     if (!playing_) {
         // A movement shorter than its blend completes before the blend
         // does; the blend still finishes, on the last frame's pose.
@@ -258,7 +260,7 @@ void ArmatureAnimation::advance(float dt) {
     for (int passes = 0;;) {
         if (t + kFrameEpsilon < duration) {
             passEventsUpTo(t);
-            time_ = t;
+            time_ = std::max(t, 0.0f);  // a step backwards stops at the first frame
             break;
         }
         passEventsUpTo(duration);
