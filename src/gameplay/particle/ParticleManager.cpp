@@ -81,7 +81,9 @@ void Update(int ms) {
             g_particleInfoMap.Erase(id);
             return;
         }
-        info.playTimeMs += ms;
+        // A huge frame (an enormous time scale) ends the effect instead of
+        // overflowing.
+        info.playTimeMs = QNNUM::SaturateToInt(static_cast<double>(info.playTimeMs) + ms);
         if (info.durationMs <= info.playTimeMs) g_particleInfoMap.Erase(id);
     });
 }
