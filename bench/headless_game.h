@@ -22,11 +22,16 @@ class HeadlessGame {
         : dir_(std::filesystem::temp_directory_path() / folder) {}
     ~HeadlessGame() { std::filesystem::remove_all(dir_); }
 
-    // Writes the game and launches the runtime on it; false if it could not
-    // start.
-    bool start() {
+    // Writes a file of the game (before start).
+    void writeFile(const std::string& name, const std::string& bytes) {
         std::filesystem::create_directories(dir_);
-        std::ofstream(dir_ / "main.lua") << "function InitEngine() end\nfunction UpdateEngine(ms) end\n";
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+
+    // Writes the game (`script` as its main.lua, by default one that does
+    // nothing) and launches the runtime on it; false if it could not start.
+    bool start(const std::string& script = "function InitEngine() end\nfunction UpdateEngine(ms) end\n") {
+        writeFile("main.lua", script);
         platform::FileSystem::instance().setRoot(dir_.string());
         platform::ViewPreference pref;
         pref.headless = true;
