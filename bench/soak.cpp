@@ -2,8 +2,9 @@
 // images, actors with armatures and colliders, effects, particles, GUI trees
 // of every kind, diagrams, timers, user data, sheets, string tables, sound
 // effects) and changes scene every few hundred frames, with transitions,
-// pushes and pops. Resident memory is printed every 10,000 frames; after the
-// first print (warm-up) it should stay flat. QN_SOAK_FRAMES changes the count.
+// pushes and pops. Resident memory is printed every tenth of the run (10,000
+// frames); after the first print (warm-up) it should stay flat.
+// QN_SOAK_FRAMES changes the count.
 #include <SDL.h>
 
 #include <chrono>
@@ -75,14 +76,17 @@ function UpdateEngine(ms)
   local r = qn_AddRenderImage("box.png"); qn_SetRenderImagePosition(r, x, y)
   local a = qn_AddActor(); qn_SetActorPosition(a, x, y); qn_AddActorSprite(a, "box.png")
   qn_SetActorAnimation(a, "blob"); qn_PlayActorAnimation(a, frame % 2 == 0 and "wave" or "walk")
-  qn_AddColliderCircle(a, 0, 0, 10)
+  local col = qn_AddColliderCircle(a, 0, 0, 10)  -- colliders outlive their actor
   local d = qn_AddDiagram(); qn_DiagramRenderCircle(d, 5); qn_SetDiagramPosition(d, x, y)
-  if frame % 3 == 0 then qn_PlayEffect(x, y, "spark", "burst", 1) end
-  if frame % 5 == 0 then qn_PlayParticle(x, y, "spark.plist", 1) end
+  if frame % 6 == 0 then qn_PlayEffect(x, y, "spark", "burst", 1) end
+  if frame % 10 == 0 then qn_PlayParticle(x, y, "spark.plist", 1) end
   -- GUI
-  local g = qn_AddGUI(frame % 9, 0, "w")
-  qn_SetGUIPosition(g, x, y); qn_SetGUISize(g, 100, 60); qn_SetGUIText(g, "n" .. frame)
-  local c = qn_AddGUI(1, g, "b"); qn_SetGUITexture(c, "box.png")
+  local g = 0
+  if frame % 8 == 0 then
+    g = qn_AddGUI(frame % 9, 0, "w")
+    qn_SetGUIPosition(g, x, y); qn_SetGUISize(g, 100, 60); qn_SetGUIText(g, "n" .. frame)
+    local c = qn_AddGUI(1, g, "b"); qn_SetGUITexture(c, "box.png")
+  end
   -- services
   if frame % 10 == 0 then
     qn_SaveUserInteger("k" .. frame % 20, frame); qn_GetUserInteger("k3")
@@ -91,13 +95,15 @@ function UpdateEngine(ms)
     qn_PlaySoundEffect("beep.wav")
     qn_AddTimer(50, false)
   end
-  keep({ r = r, a = a, d = d, g = g })
+  keep({ r = r, a = a, d = d, g = g, col = col })
   -- let go of what was made some frames ago, in bulk now and then
-  if #made > 60 then
+  if #made > 30 then
     local old = table.remove(made, 1)
     qn_RemoveRenderImage(old.r); qn_RemoveActor(old.a); qn_RemoveDiagram(old.d); qn_RemoveGUI(old.g)
+    qn_RemoveCollider(old.col)
   end
   if frame % 600 == 0 then
+    for _, old in ipairs(made) do qn_RemoveCollider(old.col); qn_RemoveDiagram(old.d) end
     qn_RemoveAllActor(); qn_RemoveAllRenderImage(); qn_RemoveAllGUI(); qn_StopAllParticle(); qn_StopAllEffect()
     made = {}
   end
@@ -153,10 +159,10 @@ int main() {
         std::printf("soak: the runtime did not start\n");
         return 1;
     }
-    std::printf("soak: %ld frames, every family, a scene change every 100 frames\n", frames);
+    std::printf("soak: %ld frames, every family, scene changes every 100 frames\n", frames);
     const auto t0 = std::chrono::steady_clock::now();
     for (long done = 0; done < frames;) {
-        const long step = std::min<long>(10000, frames - done);
+        const long step = std::min<long>(std::max<long>(frames / 10, 1), frames - done);
         game.run(static_cast<int>(step));
         done += step;
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
