@@ -45,6 +45,11 @@ check-arm64:
 	@cmake --build $(ARM64_BUILD) -j $(JOBS)
 	@cd $(ARM64_BUILD) && QN_SCENARIO_TIMEOUT=900 ctest --output-on-failure -j $(JOBS) -E '$(ARM64_EXCLUDE)'
 
+# Rewrites docs/api.md and docs/qn_api.lua from the registration tables.
+.PHONY: api-docs
+api-docs: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target api-docs
+
 bench: build
 	@bash tools/run-bench.sh $(BUILD)
 

@@ -16,6 +16,15 @@ const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList() {
     return list;
 }
 
+const std::vector<LuaGlueRunInfo>& LuaGlue_Runs() {
+    static const std::vector<LuaGlueRunInfo> runs = {
+#define QN_DESCRIBE_RUN(name, family) {#name, family, LuaGlue_Run##name()},
+        QN_REGISTRY_RUNS(QN_DESCRIBE_RUN)
+#undef QN_DESCRIBE_RUN
+    };
+    return runs;
+}
+
 namespace {
 
 // Stores the closure (2) under its name (1) by the global table's own rules,

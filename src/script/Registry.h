@@ -56,6 +56,18 @@ using LuaGlueRun = std::span<const LuaGlueEntry>;
 QN_REGISTRY_RUNS(QN_DECLARE_RUN)
 #undef QN_DECLARE_RUN
 
+// One registration run as the API reference shows it: the run's name (the
+// part after LuaGlue_Run), what the family is, and its entries.
+struct LuaGlueRunInfo {
+    const char* name;
+    const char* family;
+    LuaGlueRun entries;
+};
+
+// The runs in registration order; their entries, one after the other, are
+// LuaGlue_RegistrationList().
+const std::vector<LuaGlueRunInfo>& LuaGlue_Runs();
+
 // Every entry in registration order.
 const std::vector<LuaGlueEntry>& LuaGlue_RegistrationList();
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "script/ApiReference.h"
 #include "script/Registry.h"
 
 namespace {
@@ -269,6 +270,74 @@ TEST(Registry, ARunIsRegisteredWholeOrNotAtAll) {
         EXPECT_TRUE(present == 0 || present == kRuns[r].size())
             << "run " << r + 1 << " has " << present << " of " << kRuns[r].size();
     }
+}
+
+// The runs the API reference walks are the registration list, run by run,
+// each with its family's first and last name in place.
+TEST(Registry, TheRunsAreTheRegistrationListInOrder) {
+    const auto& runs = LuaGlue_Runs();
+    ASSERT_EQ(runs.size(), kRuns.size());
+    std::vector<std::string> walked;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        ASSERT_EQ(runs[r].entries.size(), kRuns[r].size()) << "run " << r + 1 << " " << runs[r].name;
+        EXPECT_EQ(runs[r].entries.front().name, kRuns[r].front()) << "run " << r + 1;
+        EXPECT_NE(std::string(runs[r].family), "") << "run " << r + 1;
+        for (const LuaGlueEntry& e : runs[r].entries) walked.push_back(e.name);
+    }
+    std::vector<std::string> listed;
+    for (const LuaGlueEntry& e : LuaGlue_RegistrationList()) listed.push_back(e.name);
+    EXPECT_EQ(walked, listed);
+    EXPECT_STREQ(runs.front().family, "system: OS type, screen size, log");
+    EXPECT_STREQ(runs.back().name, "NativeBridge");
+}
+
+int twoArgs(unsigned int, float) {
+    return 0;
+}
+void noArgs() {}
+
+// What the reference shows of an entry, and the docs it refuses.
+TEST(Registry, DocsOfAnEntryAreCheckedAgainstItsBinding) {
+    struct Case {
+        LuaGlueEntry entry;
+        const char* signature;
+        std::vector<std::string> problems;  // "missing: ..." or "wrong: ..."
+    };
+    const Case cases[] = {
+        {QN_GLUE("qn_Two", twoArgs, "id, x", "Moves it."), "qn_Two(id: unsigned, x: float) -> int", {}},
+        {QN_GLUE("qn_None", noArgs, "", "Does it."), "qn_None()", {}},
+        {QN_GLUE("qn_Two", twoArgs), "qn_Two(arg1: unsigned, arg2: float) -> int",
+         {"missing: no argument names (2 arguments)", "missing: no text"}},
+        {QN_GLUE("qn_Two", twoArgs, "id", "Moves it."), "qn_Two(id: unsigned, arg2: float) -> int",
+         {"wrong: 1 argument names for 2 arguments"}},
+        {QN_GLUE("qn_Two", twoArgs, "id, x, y", "Moves it."), "qn_Two(id: unsigned, x: float) -> int",
+         {"wrong: 3 argument names for 2 arguments"}},
+        {QN_GLUE("qn_None", noArgs, "id", "Does it."), "qn_None()", {"wrong: 1 argument names for 0 arguments"}},
+        {QN_GLUE("qn_Two", twoArgs, "id, repeat", "Moves it."), "qn_Two(id: unsigned, repeat: float) -> int",
+         {"wrong: argument name 'repeat' is not a Lua identifier"}},
+        {QN_GLUE("qn_Two", twoArgs, "id, 2x", "Moves it."), "qn_Two(id: unsigned, 2x: float) -> int",
+         {"wrong: argument name '2x' is not a Lua identifier"}},
+        {QN_GLUE("qn_Two", twoArgs, "id,", "Moves it."), "qn_Two(id: unsigned, arg2: float) -> int",
+         {"wrong: argument name '' is not a Lua identifier"}},
+        {QN_GLUE("qn_Two", twoArgs, "x, x", "Moves it."), "qn_Two(x: unsigned, x: float) -> int",
+         {"wrong: argument name 'x' twice"}},
+        {QN_GLUE("qn_None", noArgs, "", "Two\nlines."), "qn_None()",
+         {"wrong: the text holds a line break or a character outside printable ASCII"}},
+        {QN_GLUE("qn_None", noArgs, "", "Opacity 0\xe2\x80\x93 to 1."), "qn_None()",
+         {"wrong: the text holds a line break or a character outside printable ASCII"}},
+    };
+    for (const Case& c : cases) {
+        const char* params = c.entry.docs.params ? c.entry.docs.params : "(none)";
+        EXPECT_EQ(LuaGlue_Signature(c.entry), c.signature) << "params " << params;
+        std::vector<std::string> problems;
+        for (const LuaGlueDocsProblem& p : LuaGlue_DocsProblems(c.entry))
+            problems.push_back((p.missing ? "missing: " : "wrong: ") + p.what);
+        EXPECT_EQ(problems, c.problems) << "params " << params;
+    }
+    std::string longText(401, 'a');
+    LuaGlueEntry tooLong = QN_GLUE("qn_None", noArgs, "", longText.c_str());
+    ASSERT_EQ(LuaGlue_DocsProblems(tooLong).size(), 1u);
+    EXPECT_EQ(LuaGlue_DocsProblems(tooLong)[0].what, "the text is 401 characters long, over 400");
 }
 
 }  // namespace

@@ -68,6 +68,10 @@ enum ECallback : uint8_t {
 };
 
 const char* NameOf(ECallback callback);
+// The callback's arguments as the list above gives them ("x number, y
+// number"; "" for none) and when it is called; "" for an unknown callback.
+const char* ArgsOf(ECallback callback);
+const char* WhenOf(ECallback callback);
 
 // One argument of a callback. Numbers reach the script as numbers; a text
 // keeps every byte (NUL included) and a null text arrives as nil.

@@ -44,6 +44,7 @@ const char* usage() {
            "  --host-log FILE       append every call to the host as code<TAB>text\n"
            "  --data-dir DIR        where user data persists\n"
            "  --log FILE            also copy the debug log to FILE\n"
+           "  --list-api            print every script function with its signature, one a line\n"
            "  --help                this text\n";
 }
 
@@ -61,6 +62,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--list-api") {
+            o.listApi = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
@@ -105,7 +108,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
-    if (o.help) return true;
+    if (o.help || o.listApi) return true;
     if (o.gameDir.empty()) {
         error = "no game folder given";
         return false;

@@ -40,6 +40,7 @@ struct Options {
     std::string logFile;
     std::string gameDir;
     bool help = false;
+    bool listApi = false;  // print the script functions and stop
 };
 
 // Parses argv; false with a one-line reason in `error`.

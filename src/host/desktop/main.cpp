@@ -23,6 +23,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/View.h"
 #include "runtime/engine/EngineCore.h"
+#include "script/ApiReference.h"
+#include "script/Registry.h"
 #include "script/ScriptHost.h"
 
 namespace {
@@ -209,6 +211,10 @@ int main(int argc, char** argv) {
     if (!runner::parseOptions(argc, argv, opt, error)) return badArguments(error + "\n" + runner::usage());
     if (opt.help) {
         std::fputs(runner::usage(), stdout);
+        return 0;
+    }
+    if (opt.listApi) {
+        for (const LuaGlueEntry& e : LuaGlue_RegistrationList()) std::printf("%s\n", LuaGlue_Signature(e).c_str());
         return 0;
     }
     std::error_code ec;
