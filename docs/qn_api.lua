@@ -5,1110 +5,1110 @@
 
 -- System: OS type, screen size, log
 
----(not documented yet)
+---The platform code the game runs on: always 2 (Android), also on the desktop.
 ---@return integer
 function qn_GetOSType() end
 
----(not documented yet)
+---The width of the script's screen in points: 1136, the design width (0 before the engine has started).
 ---@return integer
 function qn_GetScreenWidth() end
 
----(not documented yet)
+---The height of the script's screen in points: 640, the design height (0 before the engine has started).
 ---@return integer
 function qn_GetScreenHeight() end
 
----(not documented yet)
----@param arg1 string
----@param arg2 integer (int)
-function qn_Log(arg1, arg2) end
+---Writes the text as one line to the debug log (cut at 4096 bytes) and sends "\"qn_Debug\":" followed by the whole text to the host application with code -1. The colour is accepted and ignored; no text logs an empty line.
+---@param text string
+---@param colour integer (int)
+function qn_Log(text, colour) end
 
 -- Script files
 
----(not documented yet)
----@param arg1 string
-function qn_RegisterLuaUserFile(arg1) end
+---Runs a Lua file of the game folder in the script state now and adds its name to the list that qn_ReloadLuaFiles runs again. A missing file runs as an empty chunk without a message and is listed all the same; a syntax error logs the loader's message.
+---@param fileName string
+function qn_RegisterLuaUserFile(fileName) end
 
----(not documented yet)
+---Runs every registered file again, in the order they were registered, in the same script state: whatever they define at top level is redefined; InitEngine is not called again.
 function qn_ReloadLuaFiles() end
 
 -- Time and timers
 
----(not documented yet)
+---Wall-clock time in milliseconds since 1970, modulo 2^32 (it wraps about every 49.7 days), so only differences of nearby readings mean anything.
 ---@return integer
 function qn_GetCurrentTime() end
 
----(not documented yet)
----@param arg1 integer (int)
----@param arg2 boolean (bool)
+---Adds a timer counted in the engine's frame time (time scale and pause apply) and returns its ID (from 1, never reused, not even after a restart). OnTimer(id) comes in the first update after intervalMs milliseconds, at most once an update; with loop it goes on every interval, else it fires once and is removed.
+---@param intervalMs integer (int)
+---@param loop boolean (bool)
 ---@return integer
-function qn_AddTimer(arg1, arg2) end
+function qn_AddTimer(intervalMs, loop) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_RemoveTimer(arg1) end
+---Removes a timer at the end of the next timer update (from an OnTimer handler: at the end of the current one), so a timer already due then fires once more. A stale ID does nothing.
+---@param timerId integer (unsigned)
+function qn_RemoveTimer(timerId) end
 
 -- Random numbers
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_SetRandomSeed(arg1) end
+---Seeds the random generator shared with math.random: the same seed gives the same numbers again.
+---@param seed integer (unsigned)
+function qn_SetRandomSeed(seed) end
 
----(not documented yet)
----@param arg1 integer (int)
----@param arg2 integer (int)
+---A random whole number from min to max, both included (swapped when min is larger).
+---@param min integer (int)
+---@param max integer (int)
 ---@return integer
-function qn_GetRandomNumber(arg1, arg2) end
+function qn_GetRandomNumber(min, max) end
 
 -- Vector and geometry math
 
----(not documented yet)
----@param arg1 number (float)
----@param arg2 number (float)
----@param arg3 number (float)
----@param arg4 number (float)
-function qn_SetVector2D(arg1, arg2, arg3, arg4) end
+---Makes (x2 - x1, y2 - y1) the current vector and works out its length, direction and angles, which the getters below read until the next call. No design/screen conversion.
+---@param x1 number (float)
+---@param y1 number (float)
+---@param x2 number (float)
+---@param y2 number (float)
+function qn_SetVector2D(x1, y1, x2, y2) end
 
----(not documented yet)
+---The length of the current vector (set by qn_SetVector2D).
 ---@return number
 function qn_GetVector2DLength() end
 
----(not documented yet)
+---x of the current vector scaled to length 1; 0 for a zero vector.
 ---@return number
 function qn_GetVector2DNormalX() end
 
----(not documented yet)
+---y of the current vector scaled to length 1; 0 for a zero vector.
 ---@return number
 function qn_GetVector2DNormalY() end
 
----(not documented yet)
+---The signed angle in degrees of the current vector, clockwise from straight up (0 for a zero vector). Angles use 3.14 for pi, so a right angle reads 90.0456.
 ---@return number
 function qn_GetVectorAngleDegree() end
 
----(not documented yet)
+---The unsigned angle in radians between the current vector and straight up; NaN for a zero vector.
 ---@return number
 function qn_GetVectorAngleRadian() end
 
----(not documented yet)
----@param arg1 number (float)
----@param arg2 number (float)
----@param arg3 number (float)
----@param arg4 number (float)
+---The counterclockwise angle in degrees from the reference direction to the vector, -180 to 180 (3.14 taken for pi: (0, 1) from (1, 0) is 90.0456); lengths do not matter, 0 when either is zero. Uses no state.
+---@param vectorX number (float)
+---@param vectorY number (float)
+---@param referenceX number (float)
+---@param referenceY number (float)
 ---@return number
-function qn_GetVectorAngle(arg1, arg2, arg3, arg4) end
+function qn_GetVectorAngle(vectorX, vectorY, referenceX, referenceY) end
 
----(not documented yet)
----@param arg1 number (float)
+---x of the current vector turned clockwise by the given degrees; the current vector stays as it is.
+---@param degrees number (float)
 ---@return number
-function qn_GetVector2DRotationX(arg1) end
+function qn_GetVector2DRotationX(degrees) end
 
----(not documented yet)
----@param arg1 number (float)
+---y of the current vector turned clockwise by the given degrees; the current vector stays as it is.
+---@param degrees number (float)
 ---@return number
-function qn_GetVector2DRotationY(arg1) end
+function qn_GetVector2DRotationY(degrees) end
 
----(not documented yet)
----@param arg1 number (float)
----@param arg2 number (float)
----@param arg3 number (float)
----@param arg4 number (float)
----@param arg5 number (float)
----@param arg6 number (float)
+---The distance of the point (px, py) from the infinite line through (x1, y1) and (x2, y2). A vertical line is measured as a very steep one, so results near it are off by about 0.01.
+---@param px number (float)
+---@param py number (float)
+---@param x1 number (float)
+---@param y1 number (float)
+---@param x2 number (float)
+---@param y2 number (float)
 ---@return number
-function qn_GetDistancePointToLine(arg1, arg2, arg3, arg4, arg5, arg6) end
+function qn_GetDistancePointToLine(px, py, x1, y1, x2, y2) end
 
----(not documented yet)
----@param arg1 number (float)
----@param arg2 number (float)
----@param arg3 number (float)
----@param arg4 number (float)
----@param arg5 number (float)
----@param arg6 number (float)
----@param arg7 number (float)
-function qn_SetSegmentToCircle(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---Tests the segment from (x1, y1) to (x2, y2) against the disc of the radius around (cx, cy) and keeps the result for the four functions below: when they meet, the points where the segment's line cuts the circle.
+---@param cx number (float)
+---@param cy number (float)
+---@param radius number (float)
+---@param x1 number (float)
+---@param y1 number (float)
+---@param x2 number (float)
+---@param y2 number (float)
+function qn_SetSegmentToCircle(cx, cy, radius, x1, y1, x2, y2) end
 
----(not documented yet)
+---Whether the segment and circle of the last qn_SetSegmentToCircle meet (a segment wholly inside counts).
 ---@return boolean
 function qn_IsCrossSegmentToCircle() end
 
----(not documented yet)
+---How many cut points the last qn_SetSegmentToCircle found: 0, 1 or 2.
 ---@return integer
 function qn_GetCrossCountSegmentToCircle() end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---x of cut point 1 or 2 of the last qn_SetSegmentToCircle; 0 for a point not found and for any other number.
+---@param point integer (unsigned)
 ---@return number
-function qn_GetCrossPositionXSegmentToCircle(arg1) end
+function qn_GetCrossPositionXSegmentToCircle(point) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---y of cut point 1 or 2 of the last qn_SetSegmentToCircle; 0 for a point not found and for any other number.
+---@param point integer (unsigned)
 ---@return number
-function qn_GetCrossPositionYSegmentToCircle(arg1) end
+function qn_GetCrossPositionYSegmentToCircle(point) end
 
 -- Image packs and textures
 
----(not documented yet)
----@param arg1 string
----@param arg2 string
-function qn_LoadImagePack(arg1, arg2) end
+---Registers the named frames that an image pack's property list describes, cut from its image; skeletal animations made afterwards find their images among them by name. Functions that take an image file name read files, not these frames. Reports nothing itself.
+---@param plistFile string
+---@param imageFile string
+function qn_LoadImagePack(plistFile, imageFile) end
 
----(not documented yet)
----@param arg1 string
----@param arg2 integer (int)
----@param arg3 integer (int)
----@param arg4 integer (int)
+---Makes a recoloured copy of an image file, every visible pixel's hue shifted (180 is a whole turn), its saturation and lightness shifted by percentages (-100 to 100), and returns its ID for the ...HSL functions; 0, with "initWithImageFile Failed.. [name]" logged, when the file cannot be decoded.
+---@param fileName string
+---@param hue integer (int)
+---@param saturation integer (int)
+---@param lightness integer (int)
 ---@return integer
-function qn_CreateTextureHSL(arg1, arg2, arg3, arg4) end
+function qn_CreateTextureHSL(fileName, hue, saturation, lightness) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_DeleteTextureHSL(arg1) end
+---Forgets an HSL texture; what already shows it keeps it until it lets go. IDs are not reused; a stale ID does nothing.
+---@param textureId integer (unsigned)
+function qn_DeleteTextureHSL(textureId) end
 
----(not documented yet)
----@param arg1 string
----@param arg2 integer (byte)
----@param arg3 integer (byte)
----@param arg4 integer (byte)
+---Makes a copy of an image file with every visible pixel the opaque colour (channels 0-255) and returns its ID for the ...Tint functions; 0, with "initWithImageFile Failed.. [name]" logged, when the file cannot be decoded.
+---@param fileName string
+---@param r integer (byte)
+---@param g integer (byte)
+---@param b integer (byte)
 ---@return integer
-function qn_CreateTextureTint(arg1, arg2, arg3, arg4) end
+function qn_CreateTextureTint(fileName, r, g, b) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_DeleteTextureTint(arg1) end
+---Forgets a tint texture; what already shows it keeps it until it lets go. IDs are not reused; a stale ID does nothing.
+---@param textureId integer (unsigned)
+function qn_DeleteTextureTint(textureId) end
 
----(not documented yet)
----@param arg1 string
+---The width in points of an image file (loaded and kept if it is not yet); 0, with "initWithImageFile Failed.. [name]" logged, when it cannot be decoded.
+---@param fileName string
 ---@return integer
-function qn_GetTextureWidth(arg1) end
+function qn_GetTextureWidth(fileName) end
 
----(not documented yet)
----@param arg1 string
+---The height in points of an image file (loaded and kept if it is not yet); 0, with "initWithImageFile Failed.. [name]" logged, when it cannot be decoded.
+---@param fileName string
 ---@return integer
-function qn_GetTextureHeight(arg1) end
+function qn_GetTextureHeight(fileName) end
 
 -- Scenes
 
----(not documented yet)
+---Ends the current scene and shows the one qn_PushScene covered, with its objects, from the next frame; new objects go into it at once. Popping the only scene ends the game.
 function qn_PopScene() end
 
----(not documented yet)
+---Covers the current scene with a new, empty one (shown from the next frame, without a transition); objects made from now on go into it, until qn_PopScene brings the old one back.
 function qn_PushScene() end
 
----(not documented yet)
----@param arg1 number (float)
----@param arg2 integer (int)
-function qn_ReplaceScene(arg1, arg2) end
+---Makes a new, empty scene at once (objects made from now on go into it) and shows it from the next frame, directly for type 0 or through transition 1 to 22 lasting the given seconds; any other type does nothing. The old scene is released when it has gone.
+---@param seconds number (float)
+---@param type integer (int)
+function qn_ReplaceScene(seconds, type) end
 
 -- Render images
 
----(not documented yet)
----@param arg1 string
+---Shows a whole image file in the current scene's object layer, centred at (0, 0), z-order 0, and returns its ID (IDs never reused). 0, with "initWithImageFile Failed.. [name]" logged, when the image cannot be loaded; the failed add uses an ID up. Outlives scene changes and restarts.
+---@param fileName string
 ---@return integer
-function qn_AddRenderImage(arg1) end
+function qn_AddRenderImage(fileName) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_RemoveRenderImage(arg1) end
+---Removes the render image. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_RemoveRenderImage(id) end
 
----(not documented yet)
+---Removes every render image; IDs go on counting from where they were.
 function qn_RemoveAllRenderImage() end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
----@param arg3 number (float)
-function qn_SetRenderImagePosition(arg1, arg2, arg3) end
+---Places the image's centre at (x, y), in design points of the object layer (no conversion). A stale ID does nothing.
+---@param id integer (unsigned)
+---@param x number (float)
+---@param y number (float)
+function qn_SetRenderImagePosition(id, x, y) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetRenderImageRotation(arg1, arg2) end
+---Turns the image to the given angle in degrees, clockwise. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param degrees number (float)
+function qn_SetRenderImageRotation(id, degrees) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetRenderImageScale(arg1, arg2) end
+---Sets both scales (1.0 the image's size; negative mirrors). A stale ID does nothing.
+---@param id integer (unsigned)
+---@param scale number (float)
+function qn_SetRenderImageScale(id, scale) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetRenderImageScaleX(arg1, arg2) end
+---Sets the horizontal scale (1.0 the image's size; negative mirrors). A stale ID does nothing.
+---@param id integer (unsigned)
+---@param scale number (float)
+function qn_SetRenderImageScaleX(id, scale) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetRenderImageScaleY(arg1, arg2) end
+---Sets the vertical scale (1.0 the image's size; negative mirrors). A stale ID does nothing.
+---@param id integer (unsigned)
+---@param scale number (float)
+function qn_SetRenderImageScaleY(id, scale) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (byte)
----@param arg3 integer (byte)
----@param arg4 integer (byte)
-function qn_SetRenderImageColor(arg1, arg2, arg3, arg4) end
+---Tints the image: each channel 0-255 multiplies the pixels' (255, 255, 255 shows them as they are). A stale ID does nothing.
+---@param id integer (unsigned)
+---@param r integer (byte)
+---@param g integer (byte)
+---@param b integer (byte)
+function qn_SetRenderImageColor(id, r, g, b) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (byte)
-function qn_SetRenderImageOpacity(arg1, arg2) end
+---Sets the opacity, 0 (transparent) to 255 (opaque). A stale ID does nothing.
+---@param id integer (unsigned)
+---@param opacity integer (byte)
+function qn_SetRenderImageOpacity(id, opacity) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---x of the image's centre; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetRenderImagePositionX(arg1) end
+function qn_GetRenderImagePositionX(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---y of the image's centre; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetRenderImagePositionY(arg1) end
+function qn_GetRenderImagePositionY(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The rotation in degrees, clockwise; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetRenderImageRotation(arg1) end
+function qn_GetRenderImageRotation(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The horizontal scale; 1.0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetRenderImageScaleX(arg1) end
+function qn_GetRenderImageScaleX(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The vertical scale; 1.0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetRenderImageScaleY(arg1) end
+function qn_GetRenderImageScaleY(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
-function qn_SetRenderImageZOrder(arg1, arg2) end
+---Sets the z-order in the object layer: higher is drawn above, equal ones in the order they were added. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param zOrder integer (int)
+function qn_SetRenderImageZOrder(id, zOrder) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The z-order; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return integer
-function qn_GetRenderImageZOrder(arg1) end
+function qn_GetRenderImageZOrder(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_ShowRenderImage(arg1) end
+---Shows the image again. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_ShowRenderImage(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_HideRenderImage(arg1) end
+---Hides the image; it keeps its place and settings. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_HideRenderImage(id) end
 
 -- Actors
 
----(not documented yet)
+---Makes an actor, an empty shown object in the current scene's object layer at (0, 0), and returns its ID. IDs count from 1 and start again at 1 after qn_RemoveAllActor. Actors outlive scene changes and restarts.
 ---@return integer
 function qn_AddActor() end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_RemoveActor(arg1) end
+---Removes the actor with its sprites and animation. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_RemoveActor(id) end
 
----(not documented yet)
+---Removes every actor; the next qn_AddActor returns 1 again.
 function qn_RemoveAllActor() end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
-function qn_SetActorZOrder(arg1, arg2) end
+---Sets the z-order in the object layer: higher is drawn above. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param zOrder integer (int)
+function qn_SetActorZOrder(id, zOrder) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The z-order; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return integer
-function qn_GetActorZOrder(arg1) end
+function qn_GetActorZOrder(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
----@param arg3 number (float)
-function qn_SetActorPosition(arg1, arg2, arg3) end
+---Places the actor at (x, y) in design points. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param x number (float)
+---@param y number (float)
+function qn_SetActorPosition(id, x, y) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetActorPositionX(arg1, arg2) end
+---Sets x in design points. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param x number (float)
+function qn_SetActorPositionX(id, x) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetActorPositionY(arg1, arg2) end
+---Sets y in design points. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param y number (float)
+function qn_SetActorPositionY(id, y) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---x in design points; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetActorPositionX(arg1) end
+function qn_GetActorPositionX(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---y in design points; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetActorPositionY(arg1) end
+function qn_GetActorPositionY(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetActorScale(arg1, arg2) end
+---Sets both scales (1.0 natural size; negative mirrors). A stale ID does nothing.
+---@param id integer (unsigned)
+---@param scale number (float)
+function qn_SetActorScale(id, scale) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetActorScaleX(arg1, arg2) end
+---Sets the horizontal scale. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param scale number (float)
+function qn_SetActorScaleX(id, scale) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetActorScaleY(arg1, arg2) end
+---Sets the vertical scale. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param scale number (float)
+function qn_SetActorScaleY(id, scale) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The horizontal scale; 1.0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetActorScaleX(arg1) end
+function qn_GetActorScaleX(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The vertical scale; 1.0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetActorScaleY(arg1) end
+function qn_GetActorScaleY(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetActorRotation(arg1, arg2) end
+---Turns the actor to the angle in degrees, clockwise. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param degrees number (float)
+function qn_SetActorRotation(id, degrees) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The rotation in degrees, clockwise; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetActorRotation(arg1) end
+function qn_GetActorRotation(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (byte)
----@param arg3 integer (byte)
----@param arg4 integer (byte)
-function qn_SetActorColor(arg1, arg2, arg3, arg4) end
+---Tints the actor's sprites added so far and its animation, channels 0-255 (255, 255, 255 shows them as they are). A stale ID does nothing.
+---@param id integer (unsigned)
+---@param r integer (byte)
+---@param g integer (byte)
+---@param b integer (byte)
+function qn_SetActorColor(id, r, g, b) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetActorOpacity(arg1, arg2) end
+---Sets the opacity from 0.0 (transparent) to 1.0 (opaque; values outside are taken as the nearer end) of the sprite shown now and of the animation. Unlike render images this is not 0-255. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param opacity number (float)
+function qn_SetActorOpacity(id, opacity) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The opacity, 0.0 to 1.0 (kept in 256 steps); 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetActorOpacity(arg1) end
+function qn_GetActorOpacity(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
+---Adds an image file as a hidden sprite of the actor, centred on it, and returns its index (from 1) for qn_ShowActorSprite; -1 for a stale ID or an image that cannot be loaded (which logs "initWithImageFile Failed.. [name]").
+---@param id integer (unsigned)
+---@param fileName string
 ---@return integer
-function qn_AddActorSprite(arg1, arg2) end
+function qn_AddActorSprite(id, fileName) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (unsigned)
+---Adds an HSL texture (qn_CreateTextureHSL) as a hidden sprite and returns its index (from 1); -1 for a stale actor or texture ID.
+---@param id integer (unsigned)
+---@param textureId integer (unsigned)
 ---@return integer
-function qn_AddActorSpriteHSL(arg1, arg2) end
+function qn_AddActorSpriteHSL(id, textureId) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (unsigned)
+---Adds a tint texture (qn_CreateTextureTint) as a hidden sprite and returns its index (from 1); -1 for a stale actor or texture ID.
+---@param id integer (unsigned)
+---@param textureId integer (unsigned)
 ---@return integer
-function qn_AddActorSpriteTint(arg1, arg2) end
+function qn_AddActorSpriteTint(id, textureId) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
-function qn_RemoveActorSprite(arg1, arg2) end
+---Removes sprite number index (from 1); the sprites after it move down one index. An index out of range or a stale ID does nothing.
+---@param id integer (unsigned)
+---@param index integer (int)
+function qn_RemoveActorSprite(id, index) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
-function qn_ShowActorSprite(arg1, arg2) end
+---Shows sprite number index (from 1) and hides the others; an index out of range hides them all. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param index integer (int)
+function qn_ShowActorSprite(id, index) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_HideAllActorSprite(arg1) end
+---Hides every sprite of the actor (its animation stays). A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_HideAllActorSprite(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
-function qn_SetActorAnimation(arg1, arg2) end
+---Gives the actor the skeletal animation of "<armature>.csb" in the game folder (replacing any earlier one), drawn above its sprites; it stays invisible until an action is played. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param armature string
+function qn_SetActorAnimation(id, armature) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
-function qn_PlayActorAnimation(arg1, arg2) end
+---Plays the named action of the actor's animation from its start and shows it; a one-shot action ends with OnFinishActorAnimation(id, action) and hides again. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param action string
+function qn_PlayActorAnimation(id, action) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
----@param arg3 number (float)
-function qn_PlayActorAnimationWithStartPosition(arg1, arg2, arg3) end
+---Plays the named action from a point of its length, 0.0 (start) to 1.0 (end), clamped. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param action string
+---@param position number (float)
+function qn_PlayActorAnimationWithStartPosition(id, action, position) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_StopActorAnimation(arg1) end
+---Stops the actor's animation and hides it (no finish callback). A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_StopActorAnimation(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_PauseAnimation(arg1) end
+---Pauses the actor's animation where it is. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_PauseAnimation(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_ResumeAnimation(arg1) end
+---Resumes the actor's paused animation. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_ResumeAnimation(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetAnimationSpeed(arg1, arg2) end
+---Sets the speed of the actor's animation: 1.0 normal, 2.0 twice as fast. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param speed number (float)
+function qn_SetAnimationSpeed(id, speed) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The name of the action last played on the actor; "" for a stale ID or none played.
+---@param id integer (unsigned)
 ---@return string
-function qn_GetActorAnimationName(arg1) end
+function qn_GetActorAnimationName(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The length of the current action in whole milliseconds (at 60 frames a second); 0 for a stale ID or no animation.
+---@param id integer (unsigned)
 ---@return integer
-function qn_GetActorAnimationDuration(arg1) end
+function qn_GetActorAnimationDuration(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---How far the current action has played, 0.0 to 1.0; 0 for a stale ID or no animation.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetActorAnimationPlayRate(arg1) end
+function qn_GetActorAnimationPlayRate(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
----@param arg3 string
-function qn_ChangeActorAnimationImage(arg1, arg2, arg3) end
+---Shows an image file on the named bone of the actor's animation in place of its own image, following the bone. Nothing when the image, the bone or "empty.png" in the game folder is missing, or for a stale ID.
+---@param id integer (unsigned)
+---@param bone string
+---@param fileName string
+function qn_ChangeActorAnimationImage(id, bone, fileName) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
----@param arg3 integer (unsigned)
-function qn_ChangeActorAnimationImageHSL(arg1, arg2, arg3) end
+---Like qn_ChangeActorAnimationImage with an HSL texture (qn_CreateTextureHSL); a stale texture or actor ID does nothing.
+---@param id integer (unsigned)
+---@param bone string
+---@param textureId integer (unsigned)
+function qn_ChangeActorAnimationImageHSL(id, bone, textureId) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
----@param arg3 integer (unsigned)
-function qn_ChangeActorAnimationImageTint(arg1, arg2, arg3) end
+---Like qn_ChangeActorAnimationImage with a tint texture (qn_CreateTextureTint); a stale texture or actor ID does nothing.
+---@param id integer (unsigned)
+---@param bone string
+---@param textureId integer (unsigned)
+function qn_ChangeActorAnimationImageTint(id, bone, textureId) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_ShowActor(arg1) end
+---Shows the actor. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_ShowActor(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_HideActor(arg1) end
+---Hides the actor with its sprites and animation. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_HideActor(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---Whether the actor is shown (true after qn_AddActor); false for a stale ID.
+---@param id integer (unsigned)
 ---@return boolean
-function qn_IsShowActor(arg1) end
+function qn_IsShowActor(id) end
 
 -- Colliders
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
----@param arg3 number (float)
----@param arg4 number (float)
+---Attaches a circle to an actor, its centre offset from the actor's position (design points; the actor's rotation and scale are not applied), and returns the collider's ID (never reused); 0 when the actor does not exist. Its debug outline shows in opaque white until hidden.
+---@param actorId integer (unsigned)
+---@param offsetX number (float)
+---@param offsetY number (float)
+---@param radius number (float)
 ---@return integer
-function qn_AddColliderCircle(arg1, arg2, arg3, arg4) end
+function qn_AddColliderCircle(actorId, offsetX, offsetY, radius) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
----@param arg3 number (float)
----@param arg4 number (float)
----@param arg5 number (float)
+---Attaches an axis-aligned rectangle of the full width and height to an actor, centred at the offset from the actor's position, and returns its ID; 0 when the actor does not exist. Its debug outline shows in opaque white until hidden.
+---@param actorId integer (unsigned)
+---@param offsetX number (float)
+---@param offsetY number (float)
+---@param width number (float)
+---@param height number (float)
 ---@return integer
-function qn_AddColliderRect(arg1, arg2, arg3, arg4, arg5) end
+function qn_AddColliderRect(actorId, offsetX, offsetY, width, height) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_RemoveCollider(arg1) end
+---Removes the collider at once, with no OnCollisionEnd for its contacts. Removing the actor does not remove its colliders. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_RemoveCollider(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
-function qn_SetColliderZOrder(arg1, arg2) end
+---Sets the z-order of the collider's outline in the object layer. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param zOrder integer (int)
+function qn_SetColliderZOrder(id, zOrder) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (byte)
----@param arg3 integer (byte)
----@param arg4 integer (byte)
-function qn_SetColliderColor(arg1, arg2, arg3, arg4) end
+---Redraws the collider's outline in the colour, channels 0-255. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param r integer (byte)
+---@param g integer (byte)
+---@param b integer (byte)
+function qn_SetColliderColor(id, r, g, b) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_ShowCollider(arg1) end
+---Shows the collider's debug outline. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_ShowCollider(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_HideCollider(arg1) end
+---Hides the collider's debug outline; the collider keeps colliding. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_HideCollider(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The ID of the actor the collider is attached to; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return integer
-function qn_GetColliderOwner(arg1) end
+function qn_GetColliderOwner(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (unsigned)
-function qn_SetCollisionBegin(arg1, arg2) end
+---Records otherId as touching the collider without calling the script, so no OnCollisionBegin comes for that pair until it has ended. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param otherId integer (unsigned)
+function qn_SetCollisionBegin(id, otherId) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (unsigned)
-function qn_SetCollisionEnd(arg1, arg2) end
+---Forgets that otherId touches the collider without calling the script, so a pair still touching gets OnCollisionBegin again. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param otherId integer (unsigned)
+function qn_SetCollisionEnd(id, otherId) end
 
----(not documented yet)
----@param arg1 number (float)
----@param arg2 number (float)
----@param arg3 number (float)
----@param arg4 number (float)
----@param arg5 number (float)
----@param arg6 number (float)
+---Whether two circles touch or overlap (just touching counts). Uses no collider.
+---@param x1 number (float)
+---@param y1 number (float)
+---@param radius1 number (float)
+---@param x2 number (float)
+---@param y2 number (float)
+---@param radius2 number (float)
 ---@return boolean
-function qn_IsCollisionCircleToCircle(arg1, arg2, arg3, arg4, arg5, arg6) end
+function qn_IsCollisionCircleToCircle(x1, y1, radius1, x2, y2, radius2) end
 
----(not documented yet)
----@param arg1 number (float)
----@param arg2 number (float)
----@param arg3 number (float)
----@param arg4 number (float)
----@param arg5 number (float)
----@param arg6 number (float)
----@param arg7 number (float)
+---Whether the segment from (x1, y1) to (x2, y2) meets the disc of the radius around (cx, cy) (a segment wholly inside counts). Uses no collider.
+---@param cx number (float)
+---@param cy number (float)
+---@param radius number (float)
+---@param x1 number (float)
+---@param y1 number (float)
+---@param x2 number (float)
+---@param y2 number (float)
 ---@return boolean
-function qn_IsCollisionSegmentToCircle(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+function qn_IsCollisionSegmentToCircle(cx, cy, radius, x1, y1, x2, y2) end
 
 -- GUI windows
 
----(not documented yet)
----@param arg1 integer (int)
----@param arg2 integer (unsigned)
----@param arg3 string
+---Makes a widget as the last child of parentId (0: the root window, which spans the screen) and returns its ID (from 1, never reused); 0 when the parent does not exist. Type 1 button, 2 check button, 3 scroll window, 4 progress bar, 5 text box, 6 edit box, 7 clipping window, 8 page view, 1004 radial countdown, any other a plain window.
+---@param type integer (int)
+---@param parentId integer (unsigned)
+---@param name string
 ---@return integer
-function qn_AddGUI(arg1, arg2, arg3) end
+function qn_AddGUI(type, parentId, name) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_RemoveGUI(arg1) end
+---Removes the window and destroys its descendants (their IDs still answer getters until qn_RemoveAllGUI, but they neither draw nor take touches). A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_RemoveGUI(id) end
 
----(not documented yet)
+---Removes every window, the root included, and makes a new root window in the scene current now; call it after qn_ReplaceScene to show widgets in the new scene. IDs go on counting.
 function qn_RemoveAllGUI() end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The name given to qn_AddGUI; "ERROR! NOT FOUND GUI" for a stale ID.
+---@param id integer (unsigned)
 ---@return string
-function qn_GetGUIName(arg1) end
+function qn_GetGUIName(id) end
 
----(not documented yet)
----@param arg1 string
+---The ID of a window with that name, searched depth first from the root, last child first; 0 when none has it.
+---@param name string
 ---@return integer
-function qn_GetGUIIDByName(arg1) end
+function qn_GetGUIIDByName(name) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
----@param arg3 number (float)
-function qn_SetGUIPosition(arg1, arg2, arg3) end
+---Places the window's lower-left corner at (x, y) in its parent's coordinates (design points). Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param x number (float)
+---@param y number (float)
+function qn_SetGUIPosition(id, x, y) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetGUIPositionX(arg1, arg2) end
+---Sets x of the lower-left corner in the parent's coordinates. Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param x number (float)
+function qn_SetGUIPositionX(id, x) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetGUIPositionY(arg1, arg2) end
+---Sets y of the lower-left corner in the parent's coordinates. Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param y number (float)
+function qn_SetGUIPositionY(id, y) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
----@param arg3 number (float)
-function qn_SetGUIHorizonAlign(arg1, arg2, arg3) end
+---Places the window across its parent: kind 0 offset from the left edge, 1 centred plus offset, 2 offset from the right edge, any other x = 0. Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param kind integer (int)
+---@param offset number (float)
+function qn_SetGUIHorizonAlign(id, kind, offset) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
----@param arg3 number (float)
-function qn_SetGUIVerticalAlign(arg1, arg2, arg3) end
+---Places the window up its parent: kind 0 offset down from the top, 1 centred plus offset, 2 offset up from the bottom, any other y = 0. Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param kind integer (int)
+---@param offset number (float)
+function qn_SetGUIVerticalAlign(id, kind, offset) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---x of the lower-left corner in the parent's coordinates; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetGUIPositionX(arg1) end
+function qn_GetGUIPositionX(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---y of the lower-left corner in the parent's coordinates; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetGUIPositionY(arg1) end
+function qn_GetGUIPositionY(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---x of the window plus its ancestors' positions (their scales and rotations not applied); 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetGUIGlobalPositionX(arg1) end
+function qn_GetGUIGlobalPositionX(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---y of the window plus its ancestors' positions (their scales and rotations not applied); 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetGUIGlobalPositionY(arg1) end
+function qn_GetGUIGlobalPositionY(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
----@param arg3 number (float)
-function qn_SetGUISize(arg1, arg2, arg3) end
+---Sets the window's size in design points. Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param width number (float)
+---@param height number (float)
+function qn_SetGUISize(id, width, height) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetGUIWidth(arg1, arg2) end
+---Sets the window's width in design points. Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param width number (float)
+function qn_SetGUIWidth(id, width) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetGUIHeight(arg1, arg2) end
+---Sets the window's height in design points. Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param height number (float)
+function qn_SetGUIHeight(id, height) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The window's width; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetGUIWidth(arg1) end
+function qn_GetGUIWidth(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The window's height; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetGUIHeight(arg1) end
+function qn_GetGUIHeight(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetGUIScale(arg1, arg2) end
+---Sets both scales, about the window's centre. Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param scale number (float)
+function qn_SetGUIScale(id, scale) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetGUIScaleX(arg1, arg2) end
+---Sets the horizontal scale, about the window's centre. Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param scale number (float)
+function qn_SetGUIScaleX(id, scale) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetGUIScaleY(arg1, arg2) end
+---Sets the vertical scale, about the window's centre. Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param scale number (float)
+function qn_SetGUIScaleY(id, scale) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The horizontal scale; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetGUIScaleX(arg1) end
+function qn_GetGUIScaleX(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The vertical scale; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetGUIScaleY(arg1) end
+function qn_GetGUIScaleY(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetGUIRotation(arg1, arg2) end
+---Turns the window about its centre, degrees clockwise (hit tests ignore rotation). Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param degrees number (float)
+function qn_SetGUIRotation(id, degrees) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The rotation in degrees; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetGUIRotation(arg1) end
+function qn_GetGUIRotation(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
----@param arg3 integer (int)
-function qn_SetGUIFont(arg1, arg2, arg3) end
+---Gives the window a one-line text label in a TTF font of the game folder ("" the default font) at the size in points, reading "Default Text"; earlier text, colour, shadow, outline and spacing are dropped. A font that cannot be loaded leaves no label. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param fontFile string
+---@param size integer (int)
+function qn_SetGUIFont(id, fontFile, size) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
-function qn_SetGUIText(arg1, arg2) end
+---Sets the label's text; does nothing while the window has no label (qn_SetGUIFont makes one). A stale ID does nothing.
+---@param id integer (unsigned)
+---@param text string
+function qn_SetGUIText(id, text) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (byte)
----@param arg3 integer (byte)
----@param arg4 integer (byte)
-function qn_SetGUITextColor(arg1, arg2, arg3, arg4) end
+---Sets the label's colour, channels 0-255. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param r integer (byte)
+---@param g integer (byte)
+---@param b integer (byte)
+function qn_SetGUITextColor(id, r, g, b) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
-function qn_SetGUITextHorizonAlign(arg1, arg2) end
+---Aligns the label in the window: 0 left, 1 centre, 2 right; other codes change nothing. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param align integer (int)
+function qn_SetGUITextHorizonAlign(id, align) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
-function qn_SetGUITextVerticalAlign(arg1, arg2) end
+---Aligns the label in the window: 0 top, 1 centre, 2 bottom; other codes change nothing. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param align integer (int)
+function qn_SetGUITextVerticalAlign(id, align) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
----@param arg3 number (float)
----@param arg4 integer (byte)
----@param arg5 integer (byte)
----@param arg6 integer (byte)
-function qn_SetGUITextShadow(arg1, arg2, arg3, arg4, arg5, arg6) end
+---Gives the label a shadow offset by dx, dy (whole points) in the colour, channels 0-255. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param dx number (float)
+---@param dy number (float)
+---@param r integer (byte)
+---@param g integer (byte)
+---@param b integer (byte)
+function qn_SetGUITextShadow(id, dx, dy, r, g, b) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (byte)
----@param arg3 integer (byte)
----@param arg4 integer (byte)
----@param arg5 number (float)
-function qn_SetGUITextOutline(arg1, arg2, arg3, arg4, arg5) end
+---Gives the label an outline of the width in whole points in the colour, channels 0-255. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param r integer (byte)
+---@param g integer (byte)
+---@param b integer (byte)
+---@param width number (float)
+function qn_SetGUITextOutline(id, r, g, b, width) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetGUITextSpace(arg1, arg2) end
+---Sets the extra space between the label's letters, in points. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param space number (float)
+function qn_SetGUITextSpace(id, space) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The width of the label's text in points; 0 without a label or for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetGUITextWidth(arg1) end
+function qn_GetGUITextWidth(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The height of the label's text in points; 0 without a label or for a stale ID.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetGUITextHeight(arg1) end
+function qn_GetGUITextHeight(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_ShowDefaultOutline(arg1) end
+---Shows the window's default outline, a white frame one point wide around a black inside. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_ShowDefaultOutline(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_HideDefaultOutline(arg1) end
+---Hides the window's default outline. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_HideDefaultOutline(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (byte)
----@param arg3 integer (byte)
----@param arg4 integer (byte)
----@param arg5 integer (byte)
-function qn_SetGUIColor(arg1, arg2, arg3, arg4, arg5) end
+---Colours the window and its descendants, channels and opacity 0-255 (unlike the 0.0-1.0 of diagrams): the texture and animation take both, the text only the opacity, the outline becomes a plain rectangle of the colour. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param r integer (byte)
+---@param g integer (byte)
+---@param b integer (byte)
+---@param opacity integer (byte)
+function qn_SetGUIColor(id, r, g, b, opacity) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
-function qn_SetGUITexture(arg1, arg2) end
+---Shows an image file in the window (hiding the default outline); an image that cannot be loaded leaves the window as it was. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param fileName string
+function qn_SetGUITexture(id, fileName) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (unsigned)
-function qn_SetGUITextureHSL(arg1, arg2) end
+---Shows an HSL texture (qn_CreateTextureHSL) in the window; a stale texture ID leaves it as it was. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param textureId integer (unsigned)
+function qn_SetGUITextureHSL(id, textureId) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_OnGUITextureAutoResize(arg1) end
+---Scales the window's image once so that it fills the window's current size. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_OnGUITextureAutoResize(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_OffGUITextureAutoResize(arg1) end
+---Shows the window's image at its own size again. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_OffGUITextureAutoResize(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_OnGUIAntiAlias(arg1) end
+---Draws the window's image smoothed (linear filtering); the setting belongs to the image, so everything showing it follows. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_OnGUIAntiAlias(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_OffGUIAntiAlias(arg1) end
+---Draws the window's image unsmoothed (nearest pixel); the setting belongs to the image, so everything showing it follows. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_OffGUIAntiAlias(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_ShowGUI(arg1) end
+---Shows the window and its subtree. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_ShowGUI(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_HideGUI(arg1) end
+---Hides the window and its subtree, which then take no touches. The root (0) cannot be hidden: it logs "Hide Root Window". A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_HideGUI(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---Whether the window is shown; false for a stale ID.
+---@param id integer (unsigned)
 ---@return boolean
-function qn_IsShowGUI(arg1) end
+function qn_IsShowGUI(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_LockGUI(arg1) end
+---Makes the window and its subtree take no touches (they still show). A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_LockGUI(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_UnlockGUI(arg1) end
+---Lets the window take touches again. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_UnlockGUI(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---Whether the window is locked; false for a stale ID.
+---@param id integer (unsigned)
 ---@return boolean
-function qn_IsLockGUI(arg1) end
+function qn_IsLockGUI(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_SetTopGUI(arg1) end
+---Raises the window above its siblings, for drawing and touches. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_SetTopGUI(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 boolean (bool)
-function qn_FlipHorizonGUI(arg1, arg2) end
+---Mirrors the window left to right (true) or back (false). Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param flip boolean (bool)
+function qn_FlipHorizonGUI(id, flip) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 boolean (bool)
-function qn_FlipVerticalGUI(arg1, arg2) end
+---Mirrors the window upside down (true) or back (false). Applied at the next update. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param flip boolean (bool)
+function qn_FlipVerticalGUI(id, flip) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_AddIgnoreTouchGUI(arg1) end
+---Lets touches pass through the window itself to what lies below (its children still take them).
+---@param id integer (unsigned)
+function qn_AddIgnoreTouchGUI(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_RemoveIgnoreTouchGUI(arg1) end
+---Makes the window take touches itself again.
+---@param id integer (unsigned)
+function qn_RemoveIgnoreTouchGUI(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
-function qn_SetGUIValue(arg1, arg2) end
+---Stores a whole number of the script's own with the window. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param value integer (int)
+function qn_SetGUIValue(id, value) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The number stored with qn_SetGUIValue; 0 for a stale ID.
+---@param id integer (unsigned)
 ---@return integer
-function qn_GetGUIValue(arg1) end
+function qn_GetGUIValue(id) end
 
 -- Image numbers
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (unsigned)
----@param arg3 string
-function qn_RegisterImageNumber(arg1, arg2, arg3) end
+---Gives the window an image number (on first use, hiding its default outline) and sets the image file drawn for the digit 0-9; other digits are ignored. Takes effect at the next qn_SetImageNumber. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param digit integer (unsigned)
+---@param fileName string
+function qn_RegisterImageNumber(id, digit, fileName) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (unsigned)
-function qn_SetImageNumber(arg1, arg2) end
+---Shows the number (0 or more) with one image per digit, most significant first; a digit without a loadable image is left out and logs "initWithImageFile Failed.. []" each time. A stale ID or a window without an image number does nothing.
+---@param id integer (unsigned)
+---@param number integer (unsigned)
+function qn_SetImageNumber(id, number) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
----@param arg3 number (float)
-function qn_SetImageNumberPosition(arg1, arg2, arg3) end
+---Places the number relative to the window's lower-left corner: digits centred vertically on y, x as the alignment says. A stale ID or a window without an image number does nothing.
+---@param id integer (unsigned)
+---@param x number (float)
+---@param y number (float)
+function qn_SetImageNumberPosition(id, x, y) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetImageNumberPositionX(arg1, arg2) end
+---Sets x of the number relative to the window's lower-left corner. A stale ID or a window without an image number does nothing.
+---@param id integer (unsigned)
+---@param x number (float)
+function qn_SetImageNumberPositionX(id, x) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetImageNumberPositionY(arg1, arg2) end
+---Sets y of the number (the digits' vertical centre) relative to the window's lower-left corner. A stale ID or a window without an image number does nothing.
+---@param id integer (unsigned)
+---@param y number (float)
+function qn_SetImageNumberPositionY(id, y) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetImageNumberScale(arg1, arg2) end
+---Scales the digits in both directions (1.0 their images' size). A stale ID or a window without an image number does nothing.
+---@param id integer (unsigned)
+---@param scale number (float)
+function qn_SetImageNumberScale(id, scale) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetImageNumberScaleX(arg1, arg2) end
+---Scales the digits horizontally. A stale ID or a window without an image number does nothing.
+---@param id integer (unsigned)
+---@param scale number (float)
+function qn_SetImageNumberScaleX(id, scale) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetImageNumberScaleY(arg1, arg2) end
+---Scales the digits vertically. A stale ID or a window without an image number does nothing.
+---@param id integer (unsigned)
+---@param scale number (float)
+function qn_SetImageNumberScaleY(id, scale) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetImageNumberSpace(arg1, arg2) end
+---Sets the extra space between digits in points (scaled with them; negative overlaps). A stale ID or a window without an image number does nothing.
+---@param id integer (unsigned)
+---@param space number (float)
+function qn_SetImageNumberSpace(id, space) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
-function qn_SetImageNumberHorizonAlign(arg1, arg2) end
+---Places the number at its x: 0 starts it there, 1 centres it there (the default), 2 ends it there; any other code puts the first digit's centre at 0. A stale ID or a window without an image number does nothing.
+---@param id integer (unsigned)
+---@param align integer (int)
+function qn_SetImageNumberHorizonAlign(id, align) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The width in whole points of the number last set, times the horizontal scale; 0 for a stale ID or a window without an image number.
+---@param id integer (unsigned)
 ---@return integer
-function qn_GetImageNumberWidth(arg1) end
+function qn_GetImageNumberWidth(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The height in whole points of the number last set, times the vertical scale; 0 for a stale ID or a window without an image number.
+---@param id integer (unsigned)
 ---@return integer
-function qn_GetImageNumberHeight(arg1) end
+function qn_GetImageNumberHeight(id) end
 
 -- GUI animations
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
-function qn_SetGUIAnimation(arg1, arg2) end
+---Gives the window the skeletal animation of "<armature>.csb" in the game folder (replacing any earlier one), placed at the window's centre; it stays invisible until an action is played. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param armature string
+function qn_SetGUIAnimation(id, armature) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
-function qn_PlayGUIAnimation(arg1, arg2) end
+---Plays the named action of the window's animation from its start and shows it; a one-shot action ends with OnFinishGUIAnimation(id, action) and hides again. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param action string
+function qn_PlayGUIAnimation(id, action) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
----@param arg3 number (float)
-function qn_PlayGUIAnimationWithStartPosition(arg1, arg2, arg3) end
+---Plays the named action from a point of its length, 0.0 (start) to 1.0 (end), clamped. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param action string
+---@param position number (float)
+function qn_PlayGUIAnimationWithStartPosition(id, action, position) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_StopGUIAnimation(arg1) end
+---Stops the window's animation and hides it (no finish callback). A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_StopGUIAnimation(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_PauseGUIAnimation(arg1) end
+---Pauses the window's animation where it is. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_PauseGUIAnimation(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_ResumeGUIAnimation(arg1) end
+---Resumes the window's paused animation. A stale ID does nothing.
+---@param id integer (unsigned)
+function qn_ResumeGUIAnimation(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetGUIAnimationSpeed(arg1, arg2) end
+---Sets the speed of the window's animation: 1.0 normal, 2.0 twice as fast. A stale ID does nothing.
+---@param id integer (unsigned)
+---@param speed number (float)
+function qn_SetGUIAnimationSpeed(id, speed) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The name of the action last played on the window; "" for a stale ID or none played.
+---@param id integer (unsigned)
 ---@return string
-function qn_GetGUIAnimationName(arg1) end
+function qn_GetGUIAnimationName(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The length of the current action in whole milliseconds (at 60 frames a second); 0 for a stale ID or no animation.
+---@param id integer (unsigned)
 ---@return integer
-function qn_GetGUIAnimationDuration(arg1) end
+function qn_GetGUIAnimationDuration(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---How far the current action has played, 0.0 to 1.0; 0 for a stale ID or no animation.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetGUIAnimationPlayRate(arg1) end
+function qn_GetGUIAnimationPlayRate(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
----@param arg3 string
-function qn_ChangeGUIAnimationImage(arg1, arg2, arg3) end
+---Shows an image file on the named bone of the window's animation in place of its own image, following the bone. Nothing when the image, the bone or "empty.png" in the game folder is missing, or for a stale ID.
+---@param id integer (unsigned)
+---@param bone string
+---@param fileName string
+function qn_ChangeGUIAnimationImage(id, bone, fileName) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
----@param arg3 integer (unsigned)
-function qn_ChangeGUIAnimationImageHSL(arg1, arg2, arg3) end
+---Like qn_ChangeGUIAnimationImage with an HSL texture (qn_CreateTextureHSL); a stale texture or window ID does nothing.
+---@param id integer (unsigned)
+---@param bone string
+---@param textureId integer (unsigned)
+function qn_ChangeGUIAnimationImageHSL(id, bone, textureId) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
----@param arg3 integer (unsigned)
-function qn_ChangeGUIAnimationImageTint(arg1, arg2, arg3) end
+---Like qn_ChangeGUIAnimationImage with a tint texture (qn_CreateTextureTint); a stale texture or window ID does nothing.
+---@param id integer (unsigned)
+---@param bone string
+---@param textureId integer (unsigned)
+function qn_ChangeGUIAnimationImageTint(id, bone, textureId) end
 
 -- Buttons and check buttons
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
-function qn_SetButtonUpTexture(arg1, arg2) end
+---Sets the image file of the button's normal look (in place of its default outline); one that cannot be loaded leaves the button without an up image. A stale ID or a widget that is no button or check button does nothing.
+---@param id integer (unsigned)
+---@param fileName string
+function qn_SetButtonUpTexture(id, fileName) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 string
-function qn_SetButtonDownTexture(arg1, arg2) end
+---Sets the image file shown while the button is pressed (or a check button checked); one that cannot be loaded leaves it without a down image. A stale ID or a widget that is no button or check button does nothing.
+---@param id integer (unsigned)
+---@param fileName string
+function qn_SetButtonDownTexture(id, fileName) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 boolean (bool)
-function qn_SetCheckButtonChecked(arg1, arg2) end
+---Checks or unchecks a check button without any callback; checking a radio group member unchecks the others. A stale ID or another kind of widget does nothing.
+---@param id integer (unsigned)
+---@param checked boolean (bool)
+function qn_SetCheckButtonChecked(id, checked) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---Whether a check button is checked, or a button is held down now; false for a stale ID or any other widget.
+---@param id integer (unsigned)
 ---@return boolean
-function qn_IsCheckedButton(arg1) end
+function qn_IsCheckedButton(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_OnButtonAutoDownDesign(arg1) end
+---Makes a press grow the button by 2 per cent about its centre (the default; check buttons never grow). A stale ID or a widget that is no button or check button does nothing.
+---@param id integer (unsigned)
+function qn_OnButtonAutoDownDesign(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_OffButtonAutoDownDesign(arg1) end
+---Stops a press from growing the button; the pressed look is then the down image, or the grey inside of its default outline. A stale ID or a widget that is no button or check button does nothing.
+---@param id integer (unsigned)
+function qn_OffButtonAutoDownDesign(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---Whether the ID names a button (type 1) or a check button (type 2); false for a stale ID.
+---@param id integer (unsigned)
 ---@return boolean
-function qn_IsButtonTypeGUI(arg1) end
+function qn_IsButtonTypeGUI(id) end
 
 -- Scroll windows
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
----@param arg3 number (float)
-function qn_SetScrollSize(arg1, arg2, arg3) end
+---Sets the size of a scroll window's content (never smaller than the window), on which its children are placed from the lower-left corner, and scrolls to the top, reporting the offset through OnScrollViewDidScroll at once. Another kind of widget logs "Error [LuaGlue_SetScrollSize] Not ScrollWindow"; a stale ID does nothing.
+---@param id integer (unsigned)
+---@param width number (float)
+---@param height number (float)
+function qn_SetScrollSize(id, width, height) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
----@param arg3 boolean (bool)
-function qn_SetScrollPosition(arg1, arg2, arg3) end
+---Scrolls a scroll window to the content offset: window height - content height shows the top, 0 the bottom; animated glides there, else it jumps. Reports through OnScrollViewDidScroll. A stale ID or another kind of widget does nothing.
+---@param id integer (unsigned)
+---@param offset number (float)
+---@param animated boolean (bool)
+function qn_SetScrollPosition(id, offset, animated) end
 
 -- Progress bars
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
-function qn_SetProgressbarMaxValue(arg1, arg2) end
+---Sets the value of a full bar (100 to start); 0 or less is ignored, and the current value is not clamped to it until set again. A stale ID or a widget that is no progress bar does nothing.
+---@param id integer (unsigned)
+---@param maxValue integer (int)
+function qn_SetProgressbarMaxValue(id, maxValue) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
-function qn_SetProgressbarCurValue(arg1, arg2) end
+---Sets the bar's value, held in 0 to the maximum (100 to start); the bar fills value / maximum of the window, as a grey bar in a black frame or as that part of the window's texture. A stale ID or a widget that is no progress bar does nothing.
+---@param id integer (unsigned)
+---@param value integer (int)
+function qn_SetProgressbarCurValue(id, value) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (int)
-function qn_SetProgressbarType(arg1, arg2) end
+---Sets the side the bar grows from: 0 left, 1 right, 2 bottom, 3 top; any other value grows from the left. A stale ID or a widget that is no progress bar does nothing.
+---@param id integer (unsigned)
+---@param side integer (int)
+function qn_SetProgressbarType(id, side) end
 
 -- Text boxes
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 number (float)
-function qn_SetTextboxLineSpace(arg1, arg2) end
+---Sets the space between the lines of a text box in points; shown at the next refresh (every typing update). A stale ID or a widget that is no text box does nothing.
+---@param id integer (unsigned)
+---@param space number (float)
+function qn_SetTextboxLineSpace(id, space) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
+---The height of the text box's lines: lines x font size + (lines - 1) x line space; 0 without text, for a stale ID or another kind of widget.
+---@param id integer (unsigned)
 ---@return number
-function qn_GetTextboxHeight(arg1) end
+function qn_GetTextboxHeight(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_RefreshTextbox(arg1) end
+---Puts the text box's current look (colours, shadow, outline, spacing, alignment) on its lines and places them now. A stale ID or a widget that is no text box does nothing.
+---@param id integer (unsigned)
+function qn_RefreshTextbox(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
----@param arg2 integer (unsigned)
-function qn_SetTextboxTypingTime(arg1, arg2) end
+---Sets how fast the text box types its text, in milliseconds per byte (0 to start: all at once, but then the end is never reported); each qn_SetGUIText types anew from the start. A stale ID or a widget that is no text box does nothing.
+---@param id integer (unsigned)
+---@param msPerByte integer (unsigned)
+function qn_SetTextboxTypingTime(id, msPerByte) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_PauseTextboxTyping(arg1) end
+---Pauses the typing of a text box. A stale ID or a widget that is no text box does nothing.
+---@param id integer (unsigned)
+function qn_PauseTextboxTyping(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_ResumeTextboxTyping(arg1) end
+---Resumes the paused typing of a text box. A stale ID or a widget that is no text box does nothing.
+---@param id integer (unsigned)
+function qn_ResumeTextboxTyping(id) end
 
----(not documented yet)
----@param arg1 integer (unsigned)
-function qn_FinishTextboxTyping(arg1) end
+---Shows the text box's whole text at the next update, and OnFinishTextboxTyping(id) follows at the one after; nothing with a typing time of 0, and a paused box waits for qn_ResumeTextboxTyping. A stale ID or a widget that is no text box does nothing.
+---@param id integer (unsigned)
+function qn_FinishTextboxTyping(id) end
 
 -- Radio groups
 
@@ -1192,7 +1192,7 @@ function qn_GetRemainPercentageProgressToRadial(id) end
 
 -- GUI actions
 
----Moves the window over the seconds: kind 0 to (x, y), kind 1 by (x, y), in design points in its parent; any other kind does nothing. Only the picture moves: the getters and hit-testing keep the stored position, and the next refresh of the window (any setter) puts it back.
+---Moves the window over the seconds: kind 0 to (x, y), kind 1 by (x, y), design points in its parent; other kinds do nothing. Only the picture moves: getters and hit-testing keep the stored position, and the next change of the window's position, size, scale or rotation puts it back.
 ---@param id integer (unsigned)
 ---@param kind integer (int)
 ---@param seconds number (float)
@@ -1200,7 +1200,7 @@ function qn_GetRemainPercentageProgressToRadial(id) end
 ---@param y number (float)
 function qn_PlayGUIActionMove(id, kind, seconds, x, y) end
 
----Scales the window on both axes over the seconds: kind 0 to scale, kind 1 by the factor scale; any other kind does nothing. Only the picture changes: the getters and hit-testing keep the stored scale, and the next refresh of the window puts it back.
+---Scales the window on both axes over the seconds: kind 0 to scale, kind 1 by the factor scale; other kinds do nothing. Only the picture changes: getters and hit-testing keep the stored scale, and the next change of the window's position, size, scale or rotation puts it back.
 ---@param id integer (unsigned)
 ---@param kind integer (int)
 ---@param seconds number (float)
@@ -1218,7 +1218,7 @@ function qn_PlayGUIActionSequenceScale(id, scale0, seconds1, scale1, seconds2, s
 
 -- Effects
 
----Plays the action of armatureName.csb at (x, y), design points, and returns the effect ID (from 1, never reused); layer 1 is the GUI layer, any other the object layer. At the action's end the effect removes itself and OnFinishEffect(id) runs; a looping or missing action stays until stopped.
+---Plays the action of armatureName.csb at (x, y), design points, and returns the effect ID (from 1, never reused); layer 1 is the GUI layer, else the object layer. At the action's end the effect removes itself and OnFinishEffect(id) runs; a looping or missing action stays until stopped or its scene is replaced.
 ---@param x number (float)
 ---@param y number (float)
 ---@param armatureName string
@@ -1807,7 +1807,7 @@ function qn_GetDeviceWidth() end
 ---@return number
 function qn_GetDeviceHeight() end
 
----Stops the engine's time: no UpdateEngine, timers, actions, animations or particles run until qn_ResumeEngine, while drawing goes on and touches still reach the script. A running scene transition plays on.
+---Stops the engine's time until qn_ResumeEngine: no UpdateEngine, timers, actions, animations or particles run, and HTTP responses wait. Drawing goes on, touches and host calls still reach the script, and a running scene transition plays on.
 function qn_PauseEngine() end
 
 ---Lets the engine's time run again after qn_PauseEngine (also after a restart made while paused).

@@ -12,8 +12,11 @@ int LuaGlue_GetRandomNumber(int min, int max) {
 
 LuaGlueRun LuaGlue_RunRandom() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_SetRandomSeed", LuaGlue_SetRandomSeed),
-        QN_GLUE("qn_GetRandomNumber", LuaGlue_GetRandomNumber),
+        QN_GLUE("qn_SetRandomSeed", LuaGlue_SetRandomSeed, "seed",
+                "Seeds the random generator shared with math.random: the same seed gives the same numbers "
+                "again."),
+        QN_GLUE("qn_GetRandomNumber", LuaGlue_GetRandomNumber, "min, max",
+                "A random whole number from min to max, both included (swapped when min is larger)."),
     };
     return entries;
 }

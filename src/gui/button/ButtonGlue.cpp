@@ -66,13 +66,29 @@ void LuaGlue_RemoveCheckButtonFromRadioGroup(unsigned int id) {
 
 LuaGlueRun LuaGlue_RunButtons() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_SetButtonUpTexture", LuaGlue_SetButtonUpTexture),
-        QN_GLUE("qn_SetButtonDownTexture", LuaGlue_SetButtonDownTexture),
-        QN_GLUE("qn_SetCheckButtonChecked", LuaGlue_SetCheckButtonChecked),
-        QN_GLUE("qn_IsCheckedButton", LuaGlue_IsCheckedButton),
-        QN_GLUE("qn_OnButtonAutoDownDesign", LuaGlue_OnButtonAutoDownDesign),
-        QN_GLUE("qn_OffButtonAutoDownDesign", LuaGlue_OffButtonAutoDownDesign),
-        QN_GLUE("qn_IsButtonTypeGUI", LuaGlue_IsButtonTypeGUI),
+        QN_GLUE("qn_SetButtonUpTexture", LuaGlue_SetButtonUpTexture, "id, fileName",
+                "Sets the image file of the button's normal look (in place of its default outline); one that "
+                "cannot be loaded leaves the button without an up image. A stale ID or a widget that is no "
+                "button or check button does nothing."),
+        QN_GLUE("qn_SetButtonDownTexture", LuaGlue_SetButtonDownTexture, "id, fileName",
+                "Sets the image file shown while the button is pressed (or a check button checked); one that "
+                "cannot be loaded leaves it without a down image. A stale ID or a widget that is no button "
+                "or check button does nothing."),
+        QN_GLUE("qn_SetCheckButtonChecked", LuaGlue_SetCheckButtonChecked, "id, checked",
+                "Checks or unchecks a check button without any callback; checking a radio group member "
+                "unchecks the others. A stale ID or another kind of widget does nothing."),
+        QN_GLUE("qn_IsCheckedButton", LuaGlue_IsCheckedButton, "id",
+                "Whether a check button is checked, or a button is held down now; false for a stale ID or "
+                "any other widget."),
+        QN_GLUE("qn_OnButtonAutoDownDesign", LuaGlue_OnButtonAutoDownDesign, "id",
+                "Makes a press grow the button by 2 per cent about its centre (the default; check buttons "
+                "never grow). A stale ID or a widget that is no button or check button does nothing."),
+        QN_GLUE("qn_OffButtonAutoDownDesign", LuaGlue_OffButtonAutoDownDesign, "id",
+                "Stops a press from growing the button; the pressed look is then the down image, or the grey "
+                "inside of its default outline. A stale ID or a widget that is no button or check button "
+                "does nothing."),
+        QN_GLUE("qn_IsButtonTypeGUI", LuaGlue_IsButtonTypeGUI, "id",
+                "Whether the ID names a button (type 1) or a check button (type 2); false for a stale ID."),
     };
     return entries;
 }

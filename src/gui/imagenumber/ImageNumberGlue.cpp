@@ -55,18 +55,44 @@ int LuaGlue_GetImageNumberHeight(unsigned int id) {
 
 LuaGlueRun LuaGlue_RunImageNumbers() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_RegisterImageNumber", LuaGlue_RegisterImageNumber),
-        QN_GLUE("qn_SetImageNumber", LuaGlue_SetImageNumber),
-        QN_GLUE("qn_SetImageNumberPosition", LuaGlue_SetImageNumberPosition),
-        QN_GLUE("qn_SetImageNumberPositionX", LuaGlue_SetImageNumberPositionX),
-        QN_GLUE("qn_SetImageNumberPositionY", LuaGlue_SetImageNumberPositionY),
-        QN_GLUE("qn_SetImageNumberScale", LuaGlue_SetImageNumberScale),
-        QN_GLUE("qn_SetImageNumberScaleX", LuaGlue_SetImageNumberScaleX),
-        QN_GLUE("qn_SetImageNumberScaleY", LuaGlue_SetImageNumberScaleY),
-        QN_GLUE("qn_SetImageNumberSpace", LuaGlue_SetImageNumberSpace),
-        QN_GLUE("qn_SetImageNumberHorizonAlign", LuaGlue_SetImageNumberHorizonAlign),
-        QN_GLUE("qn_GetImageNumberWidth", LuaGlue_GetImageNumberWidth),
-        QN_GLUE("qn_GetImageNumberHeight", LuaGlue_GetImageNumberHeight),
+        QN_GLUE("qn_RegisterImageNumber", LuaGlue_RegisterImageNumber, "id, digit, fileName",
+                "Gives the window an image number (on first use, hiding its default outline) and sets the "
+                "image file drawn for the digit 0-9; other digits are ignored. Takes effect at the next "
+                "qn_SetImageNumber. A stale ID does nothing."),
+        QN_GLUE("qn_SetImageNumber", LuaGlue_SetImageNumber, "id, number",
+                "Shows the number (0 or more) with one image per digit, most significant first; a digit "
+                "without a loadable image is left out and logs \"initWithImageFile Failed.. []\" each time. "
+                "A stale ID or a window without an image number does nothing."),
+        QN_GLUE("qn_SetImageNumberPosition", LuaGlue_SetImageNumberPosition, "id, x, y",
+                "Places the number relative to the window's lower-left corner: digits centred vertically on "
+                "y, x as the alignment says. A stale ID or a window without an image number does nothing."),
+        QN_GLUE("qn_SetImageNumberPositionX", LuaGlue_SetImageNumberPositionX, "id, x",
+                "Sets x of the number relative to the window's lower-left corner. A stale ID or a window "
+                "without an image number does nothing."),
+        QN_GLUE("qn_SetImageNumberPositionY", LuaGlue_SetImageNumberPositionY, "id, y",
+                "Sets y of the number (the digits' vertical centre) relative to the window's lower-left "
+                "corner. A stale ID or a window without an image number does nothing."),
+        QN_GLUE("qn_SetImageNumberScale", LuaGlue_SetImageNumberScale, "id, scale",
+                "Scales the digits in both directions (1.0 their images' size). A stale ID or a window "
+                "without an image number does nothing."),
+        QN_GLUE(
+            "qn_SetImageNumberScaleX", LuaGlue_SetImageNumberScaleX, "id, scale",
+            "Scales the digits horizontally. A stale ID or a window without an image number does nothing."),
+        QN_GLUE("qn_SetImageNumberScaleY", LuaGlue_SetImageNumberScaleY, "id, scale",
+                "Scales the digits vertically. A stale ID or a window without an image number does nothing."),
+        QN_GLUE("qn_SetImageNumberSpace", LuaGlue_SetImageNumberSpace, "id, space",
+                "Sets the extra space between digits in points (scaled with them; negative overlaps). A "
+                "stale ID or a window without an image number does nothing."),
+        QN_GLUE("qn_SetImageNumberHorizonAlign", LuaGlue_SetImageNumberHorizonAlign, "id, align",
+                "Places the number at its x: 0 starts it there, 1 centres it there (the default), 2 ends it "
+                "there; any other code puts the first digit's centre at 0. A stale ID or a window without an "
+                "image number does nothing."),
+        QN_GLUE("qn_GetImageNumberWidth", LuaGlue_GetImageNumberWidth, "id",
+                "The width in whole points of the number last set, times the horizontal scale; 0 for a stale "
+                "ID or a window without an image number."),
+        QN_GLUE("qn_GetImageNumberHeight", LuaGlue_GetImageNumberHeight, "id",
+                "The height in whole points of the number last set, times the vertical scale; 0 for a stale "
+                "ID or a window without an image number."),
     };
     return entries;
 }

@@ -53,9 +53,17 @@ float LuaGlue_GetRemainPercentageProgressToRadial(unsigned int id) {
 
 LuaGlueRun LuaGlue_RunProgressbars() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_SetProgressbarMaxValue", LuaGlue_SetProgressbarMaxValue),
-        QN_GLUE("qn_SetProgressbarCurValue", LuaGlue_SetProgressbarCurValue),
-        QN_GLUE("qn_SetProgressbarType", LuaGlue_SetProgressbarType),
+        QN_GLUE(
+            "qn_SetProgressbarMaxValue", LuaGlue_SetProgressbarMaxValue, "id, maxValue",
+            "Sets the value of a full bar (100 to start); 0 or less is ignored, and the current value is not "
+            "clamped to it until set again. A stale ID or a widget that is no progress bar does nothing."),
+        QN_GLUE("qn_SetProgressbarCurValue", LuaGlue_SetProgressbarCurValue, "id, value",
+                "Sets the bar's value, held in 0 to the maximum (100 to start); the bar fills value / "
+                "maximum of the window, as a grey bar in a black frame or as that part of the window's "
+                "texture. A stale ID or a widget that is no progress bar does nothing."),
+        QN_GLUE("qn_SetProgressbarType", LuaGlue_SetProgressbarType, "id, side",
+                "Sets the side the bar grows from: 0 left, 1 right, 2 bottom, 3 top; any other value grows "
+                "from the left. A stale ID or a widget that is no progress bar does nothing."),
     };
     return entries;
 }

@@ -34,8 +34,15 @@ void LuaGlue_SetScrollPosition(unsigned int id, float position, bool animated) {
 
 LuaGlueRun LuaGlue_RunScrollWindows() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_SetScrollSize", LuaGlue_SetScrollSize),
-        QN_GLUE("qn_SetScrollPosition", LuaGlue_SetScrollPosition),
+        QN_GLUE("qn_SetScrollSize", LuaGlue_SetScrollSize, "id, width, height",
+                "Sets the size of a scroll window's content (never smaller than the window), on which its "
+                "children are placed from the lower-left corner, and scrolls to the top, reporting the "
+                "offset through OnScrollViewDidScroll at once. Another kind of widget logs \"Error "
+                "[LuaGlue_SetScrollSize] Not ScrollWindow\"; a stale ID does nothing."),
+        QN_GLUE("qn_SetScrollPosition", LuaGlue_SetScrollPosition, "id, offset, animated",
+                "Scrolls a scroll window to the content offset: window height - content height shows the "
+                "top, 0 the bottom; animated glides there, else it jumps. Reports through "
+                "OnScrollViewDidScroll. A stale ID or another kind of widget does nothing."),
     };
     return entries;
 }

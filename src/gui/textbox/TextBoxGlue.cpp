@@ -40,13 +40,28 @@ void LuaGlue_FinishTextboxTyping(unsigned int id) {
 
 LuaGlueRun LuaGlue_RunTextBoxes() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_SetTextboxLineSpace", LuaGlue_SetTextboxLineSpace),
-        QN_GLUE("qn_GetTextboxHeight", LuaGlue_GetTextboxHeight),
-        QN_GLUE("qn_RefreshTextbox", LuaGlue_RefreshTextbox),
-        QN_GLUE("qn_SetTextboxTypingTime", LuaGlue_SetTextboxTypingTime),
-        QN_GLUE("qn_PauseTextboxTyping", LuaGlue_PauseTextboxTyping),
-        QN_GLUE("qn_ResumeTextboxTyping", LuaGlue_ResumeTextboxTyping),
-        QN_GLUE("qn_FinishTextboxTyping", LuaGlue_FinishTextboxTyping),
+        QN_GLUE("qn_SetTextboxLineSpace", LuaGlue_SetTextboxLineSpace, "id, space",
+                "Sets the space between the lines of a text box in points; shown at the next refresh (every "
+                "typing update). A stale ID or a widget that is no text box does nothing."),
+        QN_GLUE("qn_GetTextboxHeight", LuaGlue_GetTextboxHeight, "id",
+                "The height of the text box's lines: lines x font size + (lines - 1) x line space; 0 without "
+                "text, for a stale ID or another kind of widget."),
+        QN_GLUE("qn_RefreshTextbox", LuaGlue_RefreshTextbox, "id",
+                "Puts the text box's current look (colours, shadow, outline, spacing, alignment) on its "
+                "lines and places them now. A stale ID or a widget that is no text box does nothing."),
+        QN_GLUE("qn_SetTextboxTypingTime", LuaGlue_SetTextboxTypingTime, "id, msPerByte",
+                "Sets how fast the text box types its text, in milliseconds per byte (0 to start: all at "
+                "once, but then the end is never reported); each qn_SetGUIText types anew from the start. A "
+                "stale ID or a widget that is no text box does nothing."),
+        QN_GLUE("qn_PauseTextboxTyping", LuaGlue_PauseTextboxTyping, "id",
+                "Pauses the typing of a text box. A stale ID or a widget that is no text box does nothing."),
+        QN_GLUE("qn_ResumeTextboxTyping", LuaGlue_ResumeTextboxTyping, "id",
+                "Resumes the paused typing of a text box. A stale ID or a widget that is no text box does "
+                "nothing."),
+        QN_GLUE("qn_FinishTextboxTyping", LuaGlue_FinishTextboxTyping, "id",
+                "Shows the text box's whole text at the next update, and OnFinishTextboxTyping(id) follows "
+                "at the one after; nothing with a typing time of 0, and a paused box waits for "
+                "qn_ResumeTextboxTyping. A stale ID or a widget that is no text box does nothing."),
     };
     return entries;
 }

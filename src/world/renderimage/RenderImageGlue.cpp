@@ -75,25 +75,51 @@ void LuaGlue_HideRenderImage(unsigned int id) {
 
 LuaGlueRun LuaGlue_RunRenderImages() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_AddRenderImage", LuaGlue_AddRenderImage),
-        QN_GLUE("qn_RemoveRenderImage", LuaGlue_RemoveRenderImage),
-        QN_GLUE("qn_RemoveAllRenderImage", LuaGlue_RemoveAllRenderImage),
-        QN_GLUE("qn_SetRenderImagePosition", LuaGlue_SetRenderImagePosition),
-        QN_GLUE("qn_SetRenderImageRotation", LuaGlue_SetRenderImageRotation),
-        QN_GLUE("qn_SetRenderImageScale", LuaGlue_SetRenderImageScale),
-        QN_GLUE("qn_SetRenderImageScaleX", LuaGlue_SetRenderImageScaleX),
-        QN_GLUE("qn_SetRenderImageScaleY", LuaGlue_SetRenderImageScaleY),
-        QN_GLUE("qn_SetRenderImageColor", LuaGlue_SetRenderImageColor),
-        QN_GLUE("qn_SetRenderImageOpacity", LuaGlue_SetRenderImageOpacity),
-        QN_GLUE("qn_GetRenderImagePositionX", LuaGlue_GetRenderImagePositionX),
-        QN_GLUE("qn_GetRenderImagePositionY", LuaGlue_GetRenderImagePositionY),
-        QN_GLUE("qn_GetRenderImageRotation", LuaGlue_GetRenderImageRotation),
-        QN_GLUE("qn_GetRenderImageScaleX", LuaGlue_GetRenderImageScaleX),
-        QN_GLUE("qn_GetRenderImageScaleY", LuaGlue_GetRenderImageScaleY),
-        QN_GLUE("qn_SetRenderImageZOrder", LuaGlue_SetRenderImageZOrder),
-        QN_GLUE("qn_GetRenderImageZOrder", LuaGlue_GetRenderImageZOrder),
-        QN_GLUE("qn_ShowRenderImage", LuaGlue_ShowRenderImage),
-        QN_GLUE("qn_HideRenderImage", LuaGlue_HideRenderImage),
+        QN_GLUE("qn_AddRenderImage", LuaGlue_AddRenderImage, "fileName",
+                "Shows a whole image file in the current scene's object layer, centred "
+                "at (0, 0), z-order 0, and returns its ID (IDs never reused). 0, with \"initWithImageFile "
+                "Failed.. [name]\" logged, when the image cannot be loaded; the failed add uses an ID up. "
+                "Outlives scene changes and restarts."),
+        QN_GLUE("qn_RemoveRenderImage", LuaGlue_RemoveRenderImage, "id",
+                "Removes the render image. A stale ID does nothing."),
+        QN_GLUE("qn_RemoveAllRenderImage", LuaGlue_RemoveAllRenderImage, "",
+                "Removes every render image; IDs go on counting from where they were."),
+        QN_GLUE("qn_SetRenderImagePosition", LuaGlue_SetRenderImagePosition, "id, x, y",
+                "Places the image's centre at (x, y), in design points of the object layer (no conversion). "
+                "A stale ID does nothing."),
+        QN_GLUE("qn_SetRenderImageRotation", LuaGlue_SetRenderImageRotation, "id, degrees",
+                "Turns the image to the given angle in degrees, clockwise. A stale ID does nothing."),
+        QN_GLUE("qn_SetRenderImageScale", LuaGlue_SetRenderImageScale, "id, scale",
+                "Sets both scales (1.0 the image's size; negative mirrors). A stale ID does nothing."),
+        QN_GLUE(
+            "qn_SetRenderImageScaleX", LuaGlue_SetRenderImageScaleX, "id, scale",
+            "Sets the horizontal scale (1.0 the image's size; negative mirrors). A stale ID does nothing."),
+        QN_GLUE("qn_SetRenderImageScaleY", LuaGlue_SetRenderImageScaleY, "id, scale",
+                "Sets the vertical scale (1.0 the image's size; negative mirrors). A stale ID does nothing."),
+        QN_GLUE("qn_SetRenderImageColor", LuaGlue_SetRenderImageColor, "id, r, g, b",
+                "Tints the image: each channel 0-255 multiplies the pixels' (255, 255, 255 shows them as "
+                "they are). A stale ID does nothing."),
+        QN_GLUE("qn_SetRenderImageOpacity", LuaGlue_SetRenderImageOpacity, "id, opacity",
+                "Sets the opacity, 0 (transparent) to 255 (opaque). A stale ID does nothing."),
+        QN_GLUE("qn_GetRenderImagePositionX", LuaGlue_GetRenderImagePositionX, "id",
+                "x of the image's centre; 0 for a stale ID."),
+        QN_GLUE("qn_GetRenderImagePositionY", LuaGlue_GetRenderImagePositionY, "id",
+                "y of the image's centre; 0 for a stale ID."),
+        QN_GLUE("qn_GetRenderImageRotation", LuaGlue_GetRenderImageRotation, "id",
+                "The rotation in degrees, clockwise; 0 for a stale ID."),
+        QN_GLUE("qn_GetRenderImageScaleX", LuaGlue_GetRenderImageScaleX, "id",
+                "The horizontal scale; 1.0 for a stale ID."),
+        QN_GLUE("qn_GetRenderImageScaleY", LuaGlue_GetRenderImageScaleY, "id",
+                "The vertical scale; 1.0 for a stale ID."),
+        QN_GLUE("qn_SetRenderImageZOrder", LuaGlue_SetRenderImageZOrder, "id, zOrder",
+                "Sets the z-order in the object layer: higher is drawn above, equal ones in the order they "
+                "were added. A stale ID does nothing."),
+        QN_GLUE("qn_GetRenderImageZOrder", LuaGlue_GetRenderImageZOrder, "id",
+                "The z-order; 0 for a stale ID."),
+        QN_GLUE("qn_ShowRenderImage", LuaGlue_ShowRenderImage, "id",
+                "Shows the image again. A stale ID does nothing."),
+        QN_GLUE("qn_HideRenderImage", LuaGlue_HideRenderImage, "id",
+                "Hides the image; it keeps its place and settings. A stale ID does nothing."),
     };
     return entries;
 }

@@ -33,13 +33,31 @@ unsigned int LuaGlue_GetTextureHeight(const char* file) {
 
 LuaGlueRun LuaGlue_RunTextures() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE("qn_LoadImagePack", LuaGlue_LoadImagePack),
-        QN_GLUE("qn_CreateTextureHSL", LuaGlue_CreateTextureHSL),
-        QN_GLUE("qn_DeleteTextureHSL", LuaGlue_DeleteTextureHSL),
-        QN_GLUE("qn_CreateTextureTint", LuaGlue_CreateTextureTint),
-        QN_GLUE("qn_DeleteTextureTint", LuaGlue_DeleteTextureTint),
-        QN_GLUE("qn_GetTextureWidth", LuaGlue_GetTextureWidth),
-        QN_GLUE("qn_GetTextureHeight", LuaGlue_GetTextureHeight),
+        QN_GLUE("qn_LoadImagePack", LuaGlue_LoadImagePack, "plistFile, imageFile",
+                "Registers the named frames that an image pack's property list describes, cut from its "
+                "image; skeletal animations made afterwards find their images among them by name. Functions "
+                "that take an image file name read files, not these frames. Reports nothing itself."),
+        QN_GLUE("qn_CreateTextureHSL", LuaGlue_CreateTextureHSL, "fileName, hue, saturation, lightness",
+                "Makes a recoloured copy of an image file, every visible pixel's hue shifted (180 is a whole "
+                "turn), its saturation and lightness shifted by percentages (-100 to 100), and returns its "
+                "ID for the ...HSL functions; 0, with \"initWithImageFile Failed.. [name]\" logged, when the "
+                "file cannot be decoded."),
+        QN_GLUE("qn_DeleteTextureHSL", LuaGlue_DeleteTextureHSL, "textureId",
+                "Forgets an HSL texture; what already shows it keeps it until it lets go. IDs are not "
+                "reused; a stale ID does nothing."),
+        QN_GLUE("qn_CreateTextureTint", LuaGlue_CreateTextureTint, "fileName, r, g, b",
+                "Makes a copy of an image file with every visible pixel the opaque colour (channels 0-255) "
+                "and returns its ID for the ...Tint functions; 0, with \"initWithImageFile Failed.. [name]\" "
+                "logged, when the file cannot be decoded."),
+        QN_GLUE("qn_DeleteTextureTint", LuaGlue_DeleteTextureTint, "textureId",
+                "Forgets a tint texture; what already shows it keeps it until it lets go. IDs are not "
+                "reused; a stale ID does nothing."),
+        QN_GLUE("qn_GetTextureWidth", LuaGlue_GetTextureWidth, "fileName",
+                "The width in points of an image file (loaded and kept if it is not yet); 0, with "
+                "\"initWithImageFile Failed.. [name]\" logged, when it cannot be decoded."),
+        QN_GLUE("qn_GetTextureHeight", LuaGlue_GetTextureHeight, "fileName",
+                "The height in points of an image file (loaded and kept if it is not yet); 0, with "
+                "\"initWithImageFile Failed.. [name]\" logged, when it cannot be decoded."),
     };
     return entries;
 }
