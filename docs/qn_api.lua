@@ -887,7 +887,7 @@ function qn_GetGUIValue(id) end
 ---@param fileName string
 function qn_RegisterImageNumber(id, digit, fileName) end
 
----Shows the number (0 or more) with one image per digit, most significant first; a digit without a loadable image is left out and logs "initWithImageFile Failed.. []" each time. A stale ID or a window without an image number does nothing.
+---Shows the number (0 or more) with one image per digit, most significant first. A digit whose image is not registered or cannot be loaded is left out, and each time logs "initWithImageFile Failed.. [name]" (empty brackets for an unregistered digit). A stale ID or a window without an image number does nothing.
 ---@param id integer (unsigned)
 ---@param number integer (unsigned)
 function qn_SetImageNumber(id, number) end
@@ -1037,7 +1037,7 @@ function qn_IsCheckedButton(id) end
 ---@param id integer (unsigned)
 function qn_OnButtonAutoDownDesign(id) end
 
----Stops a press from growing the button; the pressed look is then the down image, or the grey inside of its default outline. A stale ID or a widget that is no button or check button does nothing.
+---Stops a press from growing the button; then only the down image, or the grey inside of the default outline, shows a press. A stale ID or a widget that is no button or check button does nothing.
 ---@param id integer (unsigned)
 function qn_OffButtonAutoDownDesign(id) end
 

@@ -5,11 +5,13 @@
 //
 //   apiref write DOCS_DIR     write DOCS_DIR/api.md and DOCS_DIR/qn_api.lua
 //   apiref verify DOCS_DIR    exit 1 when either file differs from what write gives
-//   apiref check [--strict]   list the entries whose docs are missing or wrong;
-//                             exit 1 for wrong docs, and with --strict for missing ones
+//   apiref check [--strict]   list the entries whose docs are missing or wrong, and
+//                             whether the definitions load as Lua; exit 1 for wrong
+//                             docs, and with --strict for missing ones
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <lua.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -283,6 +285,15 @@ int check(bool strict) {
             }
         }
     }
+    // The definitions must load as Lua, or the language server reads none
+    // of them; a name the checks above let through would show here.
+    lua_State* L = luaL_newstate();
+    const std::string lua = definitions();
+    if (!L || luaL_loadbuffer(L, lua.data(), lua.size(), "=qn_api.lua") != 0) {
+        std::printf("wrong %s: %s\n", kDefinitionsName, L ? lua_tostring(L, -1) : "no Lua state");
+        ++wrong;
+    }
+    if (L) lua_close(L);
     std::printf("%zu entries' docs missing, %zu wrong\n", missing, wrong);
     return wrong || (strict && missing) ? 1 : 0;
 }

@@ -84,8 +84,8 @@ LuaGlueRun LuaGlue_RunButtons() {
                 "Makes a press grow the button by 2 per cent about its centre (the default; check buttons "
                 "never grow). A stale ID or a widget that is no button or check button does nothing."),
         QN_GLUE("qn_OffButtonAutoDownDesign", LuaGlue_OffButtonAutoDownDesign, "id",
-                "Stops a press from growing the button; the pressed look is then the down image, or the grey "
-                "inside of its default outline. A stale ID or a widget that is no button or check button "
+                "Stops a press from growing the button; then only the down image, or the grey inside of the "
+                "default outline, shows a press. A stale ID or a widget that is no button or check button "
                 "does nothing."),
         QN_GLUE("qn_IsButtonTypeGUI", LuaGlue_IsButtonTypeGUI, "id",
                 "Whether the ID names a button (type 1) or a check button (type 2); false for a stale ID."),

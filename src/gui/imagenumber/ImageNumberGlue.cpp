@@ -60,9 +60,10 @@ LuaGlueRun LuaGlue_RunImageNumbers() {
                 "image file drawn for the digit 0-9; other digits are ignored. Takes effect at the next "
                 "qn_SetImageNumber. A stale ID does nothing."),
         QN_GLUE("qn_SetImageNumber", LuaGlue_SetImageNumber, "id, number",
-                "Shows the number (0 or more) with one image per digit, most significant first; a digit "
-                "without a loadable image is left out and logs \"initWithImageFile Failed.. []\" each time. "
-                "A stale ID or a window without an image number does nothing."),
+                "Shows the number (0 or more) with one image per digit, most significant first. A digit "
+                "whose image is not registered or cannot be loaded is left out, and each time logs "
+                "\"initWithImageFile Failed.. [name]\" (empty brackets for an unregistered digit). A stale "
+                "ID or a window without an image number does nothing."),
         QN_GLUE("qn_SetImageNumberPosition", LuaGlue_SetImageNumberPosition, "id, x, y",
                 "Places the number relative to the window's lower-left corner: digits centred vertically on "
                 "y, x as the alignment says. A stale ID or a window without an image number does nothing."),
