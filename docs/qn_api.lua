@@ -200,7 +200,7 @@ function qn_ReplaceScene(seconds, type) end
 
 -- Render images
 
----Shows a whole image file in the current scene's object layer, centred at (0, 0), z-order 0, and returns its ID (IDs never reused). 0, with "initWithImageFile Failed.. [name]" logged, when the image cannot be loaded; the failed add uses an ID up. Outlives scene changes and restarts.
+---Shows a whole image file in the current scene's object layer, centred at (0, 0), z-order 0, and returns its ID (IDs never reused). 0, with "initWithImageFile Failed.. [name]" logged, when the image cannot be loaded; the failed add uses an ID up. It stays (in its scene) until removed, also across restarts.
 ---@param fileName string
 ---@return integer
 function qn_AddRenderImage(fileName) end
@@ -295,7 +295,7 @@ function qn_HideRenderImage(id) end
 
 -- Actors
 
----Makes an actor, an empty shown object in the current scene's object layer at (0, 0), and returns its ID. IDs count from 1 and start again at 1 after qn_RemoveAllActor. Actors outlive scene changes and restarts.
+---Makes an actor, an empty shown object in the current scene's object layer at (0, 0), and returns its ID. IDs count from 1 and start again at 1 after qn_RemoveAllActor. An actor stays (in its scene) until removed, also across restarts.
 ---@return integer
 function qn_AddActor() end
 

@@ -170,8 +170,8 @@ LuaGlueRun LuaGlue_RunActors() {
     static const LuaGlueEntry entries[] = {
         QN_GLUE("qn_AddActor", LuaGlue_AddActor, "",
                 "Makes an actor, an empty shown object in the current scene's object layer at (0, 0), and "
-                "returns its ID. IDs count from 1 and start again at 1 after qn_RemoveAllActor. Actors "
-                "outlive scene changes and restarts."),
+                "returns its ID. IDs count from 1 and start again at 1 after qn_RemoveAllActor. An actor "
+                "stays (in its scene) until removed, also across restarts."),
         QN_GLUE("qn_RemoveActor", LuaGlue_RemoveActor, "id",
                 "Removes the actor with its sprites and animation. A stale ID does nothing."),
         QN_GLUE("qn_RemoveAllActor", LuaGlue_RemoveAllActor, "",

@@ -76,10 +76,10 @@ void LuaGlue_HideRenderImage(unsigned int id) {
 LuaGlueRun LuaGlue_RunRenderImages() {
     static const LuaGlueEntry entries[] = {
         QN_GLUE("qn_AddRenderImage", LuaGlue_AddRenderImage, "fileName",
-                "Shows a whole image file in the current scene's object layer, centred "
-                "at (0, 0), z-order 0, and returns its ID (IDs never reused). 0, with \"initWithImageFile "
-                "Failed.. [name]\" logged, when the image cannot be loaded; the failed add uses an ID up. "
-                "Outlives scene changes and restarts."),
+                "Shows a whole image file in the current scene's object layer, centred at (0, 0), z-order 0, "
+                "and returns its ID (IDs never reused). 0, with \"initWithImageFile Failed.. [name]\" "
+                "logged, when the image cannot be loaded; the failed add uses an ID up. It stays (in its "
+                "scene) until removed, also across restarts."),
         QN_GLUE("qn_RemoveRenderImage", LuaGlue_RemoveRenderImage, "id",
                 "Removes the render image. A stale ID does nothing."),
         QN_GLUE("qn_RemoveAllRenderImage", LuaGlue_RemoveAllRenderImage, "",
