@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "core/scene/Scene.h"
-#include "lua_glue_harness.h"
+#include "diagram_fixture.h"
 #include "platform/director/Director.h"
 #include "world/diagram/DiagramManager.h"
-
-LuaGlueRun LuaGlue_RunDiagrams();
 
 namespace {
 
@@ -164,31 +162,6 @@ TEST_F(DiagramShapes, ZOrderAndVisibilityReachTheNode) {
     EXPECT_TRUE(node_->isVisible());
 }
 
-// The manager in the object layer of a running scene.
-class DiagramManagerTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        platform::Director::instance().reset();
-        QNSCENEMANAGER::g_pCurScene = nullptr;
-        ASSERT_TRUE(QNSCENEMANAGER::Create());
-        platform::Director::instance().mainLoop(1.0f / 60.0f);
-        layer_ = QNSCENEMANAGER::GetObjectLayerNode();
-        ASSERT_NE(layer_, nullptr);
-    }
-    void TearDown() override {
-        for (uint32_t id : made_) QNDIAGRAMMANAGER::DeleteDiagram(id);
-        platform::Director::instance().reset();
-        QNSCENEMANAGER::g_pCurScene = nullptr;
-    }
-    uint32_t Add() {
-        made_.push_back(QNDIAGRAMMANAGER::CreateDiagram());
-        return made_.back();
-    }
-
-    platform::Node* layer_ = nullptr;
-    std::vector<uint32_t> made_;
-};
-
 TEST_F(DiagramManagerTest, IdsCountOnAndAreNeverGivenBack) {
     const uint32_t before = QNDIAGRAMMANAGER::g_lastDiagramID;
     const uint32_t a = Add(), b = Add();
@@ -230,39 +203,6 @@ TEST_F(DiagramManagerTest, ADiagramOutlivesItsLayerBeingEmptied) {
     d->Hide();
     QNDIAGRAMMANAGER::DeleteDiagram(id);
     EXPECT_EQ(QNDIAGRAMMANAGER::GetDiagramPtr(id), nullptr);
-}
-
-TEST_F(DiagramManagerTest, ScriptFunctionsConvertArgumentsAndIgnoreStaleIds) {
-    GlueState lua({LuaGlue_RunDiagrams()});
-    const std::string id = lua.run("return qn_AddDiagram()");
-    made_.push_back(static_cast<uint32_t>(std::stoul(id)));
-    qn_CDiagram* d = QNDIAGRAMMANAGER::GetDiagramPtr(made_.back());
-    ASSERT_NE(d, nullptr);
-    lua.run("qn_SetDiagramColor(" + id + ", 0, 0.5, '1', 1)");
-    lua.run("qn_DiagramRenderLine(" + id + ", 1, 2, 3)");  // the missing y2 is 0
-    lua.run("qn_SetDiagramZOrder(" + id + ", 2.9)");
-    lua.run("qn_SetDiagramPosition(" + id + ", 300, 200)");
-    const std::pair<const char*, const char*> calls[] = {{"qn_DiagramRenderCircle(", ", 5)"},
-                                                         {"qn_ClearDiagram(", ")"},
-                                                         {"qn_HideDiagram(", ")"},
-                                                         {"qn_SetDiagramZOrder(", ", 9)"},
-                                                         {"qn_SetDiagramColor(", ", 1, 0, 0, 1)"},
-                                                         {"qn_RemoveDiagram(", ")"}};
-    for (const auto& [head, tail] : calls) {
-        for (const char* stale : {"0", "-1", "nil", "99999999"}) {
-            const std::string line = std::string("return ") + head + stale + tail;
-            EXPECT_EQ(lua.run(line), "nil") << line;
-        }
-    }
-    const DrawNode* node = d->GetNode();
-    ASSERT_EQ(node->shapes().size(), 1u);
-    EXPECT_EQ(node->shapes()[0].to, Vec2(3, 0));
-    EXPECT_EQ(node->shapes()[0].color, Color4F(0, 0.5f, 1, 1));
-    EXPECT_EQ(d->GetZOrder(), 2);
-    EXPECT_EQ(node->getPosition(), Vec2(300, 200));
-    EXPECT_TRUE(d->IsShow());
-    lua.run("qn_RemoveDiagram(" + id + ")");
-    EXPECT_EQ(QNDIAGRAMMANAGER::GetDiagramPtr(made_.back()), nullptr);
 }
 
 }  // namespace

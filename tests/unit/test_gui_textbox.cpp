@@ -1,7 +1,7 @@
 // Text boxes with DejaVu Sans: tokens, line breaking against measured widths,
 // typing over time with its single callback, pausing and finishing, the line
 // positions by alignment, settings that wait for the next layout or refresh,
-// a callback that removes windows, and the script functions.
+// and a callback that removes windows.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,56 +10,12 @@
 #include "fixture_files.h"
 #include "gui/textbox/TextBox.h"
 #include "gui_fixture.h"
-#include "lua_glue_harness.h"
+#include "gui_textbox_fixture.h"
 #include "platform/label/Label.h"
-
-LuaGlueRun LuaGlue_RunGUIWindows();
-LuaGlueRun LuaGlue_RunTextBoxes();
 
 namespace {
 
 using platform::Vec2;
-
-const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const kFont = "DejaVuSans.ttf";
-
-class GUITextBoxTest : public GUITest {
-  protected:
-    void SetUp() override {
-        GUITest::SetUp();
-        std::ifstream in(kDejaVu, std::ios::binary);
-        if (!in) GTEST_SKIP() << "no " << kDejaVu;
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        writeFixture(kFont, bytes.str());
-    }
-
-    // A text box in DejaVu Sans 20, w x h, at (10, 10) in the root.
-    qn_CGUITextBox* Box(float w, float h = 100) {
-        qn_CGUITextBox* box = As<qn_CGUITextBox>(Add(QNGUIMANAGER::GUI_TYPE_TEXTBOX, 0, 10, 10, w, h));
-        EXPECT_TRUE(box);
-        box->SetFont(kFont, 20);
-        return box;
-    }
-    // What the font measures for `text` at size 20.
-    static float WidthOf(const std::string& text) {
-        return platform::Label::createWithTTF(text, kFont, 20)->getContentSize().width;
-    }
-    // The line texts, or the line labels' strings, joined by '|'.
-    static std::string Lines(const qn_CGUITextBox* box) {
-        std::string out;
-        for (size_t i = 0; i < box->GetLineTextList().size(); ++i)
-            out += (i ? "|" : "") + box->GetLineTextList()[i];
-        return out;
-    }
-    static std::string Shown(const qn_CGUITextBox* box) {
-        std::string out;
-        for (size_t i = 0; i < box->GetLineLabelList().size(); ++i)
-            out += (i ? "|" : "") + box->GetLineLabelList()[i]->getString();
-        return out;
-    }
-    void Step(int ms) { QNGUIMANAGER::Update(ms); }
-};
 
 TEST_F(GUITextBoxTest, TokensEndWithTheDelimiterThatClosesThem) {
     qn_CGUITextBox* box = Box(100);
@@ -345,47 +301,6 @@ TEST_F(GUITextBoxTest, TheFinishCallbackMayRemoveItsBoxOrEveryWindow) {
         EXPECT_EQ(QNGUIMANAGER::GetGUI(outer), nullptr);
         Step(16);
     }
-}
-
-TEST_F(GUITextBoxTest, ScriptFunctionsActOnTextBoxesOnly) {
-    GlueState lua({LuaGlue_RunGUIWindows(), LuaGlue_RunTextBoxes()});
-    const uint32_t plain = Add(0, 0, 0, 0, 100, 100);
-    qn_CGUITextBox* box = Box(WidthOf("ab ") + 1);
-    const std::string b = std::to_string(box->GetGUIID()), p = std::to_string(plain);
-
-    lua.run("qn_SetGUIFont(" + b + ", 'DejaVuSans.ttf', 20)");
-    lua.run("qn_SetTextboxLineSpace(" + b + ", 5)");
-    lua.run("qn_SetTextboxTypingTime(" + b + ", 10)");
-    lua.run("qn_SetGUIText(" + b + ", 'ab cd')");
-    EXPECT_EQ(lua.run("return qn_GetTextboxHeight(" + b + ")"), "45");
-    lua.run("qn_PauseTextboxTyping(" + b + ")");
-    Step(100);
-    EXPECT_EQ(Shown(box), "|");
-    lua.run("qn_ResumeTextboxTyping(" + b + ")");
-    lua.run("qn_FinishTextboxTyping(" + b + ")");
-    Step(0);
-    EXPECT_EQ(Shown(box), "ab |cd");
-    lua.run("qn_SetGUITextVerticalAlign(" + b + ", 0)");
-    Step(0);
-    EXPECT_EQ(box->GetLineLabelList()[0]->getPosition().y, 90);
-    box->PauseTyping();
-    lua.run("qn_SetGUITextVerticalAlign(" + b + ", 2)");
-    lua.run("qn_RefreshTextbox(" + b + ")");
-    EXPECT_EQ(box->GetLineLabelList()[0]->getPosition().y, 35);
-
-    // A plain window, an unknown ID and the root: nothing changes, 0 back.
-    for (const std::string& other : {p, std::string("999"), std::string("0"), std::string("nil")}) {
-        for (const char* f :
-             {"qn_SetTextboxLineSpace(%s, 9)", "qn_RefreshTextbox(%s)", "qn_SetTextboxTypingTime(%s, 9)",
-              "qn_PauseTextboxTyping(%s)", "qn_ResumeTextboxTyping(%s)", "qn_FinishTextboxTyping(%s)"}) {
-            std::string call = f;
-            call.replace(call.find("%s"), 2, other);
-            EXPECT_EQ(lua.run(call), "nil") << call;
-        }
-        EXPECT_EQ(lua.run("return qn_GetTextboxHeight(" + other + ")"), "0") << other;
-    }
-    EXPECT_EQ(box->GetLineSpace(), 5);
-    EXPECT_EQ(box->GetTypingTime(), 10u);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fixture_files.h"
-#include "lua_glue_harness.h"
 #include "services/stringtable/StringTable.h"
+#include "string_table_fixture.h"
 
 namespace {
 
@@ -16,12 +16,6 @@ std::map<std::string, std::string> Entries() {
     });
     return all;
 }
-
-class StringTable : public ::testing::Test {
-  protected:
-    void SetUp() override { QNSTRING::ClearStringTable(); }
-    void TearDown() override { QNSTRING::ClearStringTable(); }
-};
 
 // Each case is one file; after loading it, the table must hold exactly the
 // listed entries.
@@ -130,20 +124,6 @@ TEST_F(StringTable, StorageStaysProportionalToTheText) {
     }
     EXPECT_STREQ(QNSTRING::GetStringUTF8("49999"), "v");
     EXPECT_STREQ(QNSTRING::GetStringUTF8("50000"), "UNKNOWN STRING");
-}
-
-TEST_F(StringTable, ScriptFunctions) {
-    const std::string path = writeFixture("script.txt", "12\ttwelve\nK\tv\n");
-    GlueState lua({LuaGlue_RunStringTable()});
-    EXPECT_EQ(lua.run("return qn_LoadStringTable('" + path + "')"), "true");
-    EXPECT_EQ(lua.run("return qn_LoadStringTable('/no/such/file')"), "false");
-    EXPECT_EQ(lua.run("return qn_LoadStringTable(nil)"), "false");
-    EXPECT_EQ(lua.run("return qn_LoadStringTable({})"), "false");
-    EXPECT_EQ(lua.run("return qn_GetString('K')"), "v");
-    EXPECT_EQ(lua.run("return qn_GetString(12)"), "twelve");  // a number arrives as its text
-    EXPECT_EQ(lua.run("return qn_GetString(nil)"), "");
-    EXPECT_EQ(lua.run("return qn_GetString()"), "");
-    EXPECT_EQ(lua.run("return qn_GetString('missing')"), "UNKNOWN STRING");
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+// Must not compile: a manager's unit test is built without the script layer.
+#include "script/Registry.h"
