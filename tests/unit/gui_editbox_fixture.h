@@ -13,7 +13,8 @@ class GUIEditBoxTest : public GUITest {
         GUITest::TearDown();
     }
     qn_CGUIEditBox* NewBox() {
-        qn_CGUIEditBox* box = As<qn_CGUIEditBox>(QNGUIMANAGER::AddGUI(QNGUIMANAGER::GUI_TYPE_EDITBOX, 0, "e"));
+        qn_CGUIEditBox* box =
+            As<qn_CGUIEditBox>(QNGUIMANAGER::AddGUI(QNGUIMANAGER::GUI_TYPE_EDITBOX, 0, "e"));
         EXPECT_TRUE(box && box->GetTextField());
         return box;
     }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "fixture_files.h"
 #include "data_sheet_fixture.h"
+#include "fixture_files.h"
 #include "services/datasheet/DataSheetManager.h"
 
 namespace {
