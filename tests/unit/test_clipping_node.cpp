@@ -148,3 +148,75 @@ TEST_F(ClippingDrawing, AnImageStencilShowsChildrenWhereItsAlphaIsAboveTheThresh
 }
 
 }  // namespace
+
+// touchableAt: a 100 x 20 target centred at (200, 200) under a plain parent
+// and a clipping node whose stencil covers x 0..300, y 0..215 (so the
+// target's top 5 units are clipped away unless the clip is switched off).
+TEST(TouchableAt, AnswersWhereTheNodeShowsAndNowhereElse) {
+    struct Case {
+        const char* name;
+        Vec2 point;
+        bool touchable;
+        bool targetHidden = false, ancestorHidden = false, clipOff = false;
+        float rotation = 0, scaleX = 1, scaleY = 1;
+    } cases[] = {
+        {"inside", {240, 200}, true},
+        {"on the edge", {250, 190}, true},
+        {"outside", {260, 200}, false},
+        {"target hidden", {240, 200}, false, true},
+        {"ancestor hidden", {240, 200}, false, false, true},
+        {"clipped away by an ancestor", {200, 212}, false},
+        {"the same point without the clip", {200, 212}, true, false, false, true},
+        {"past the clip, off the target", {240, 230}, false, false, false, true},
+        // Turned a quarter: x 190..210, y 150..250 (the clip is off, it
+        // would cut the top).
+        {"turned, inside the turned box", {200, 160}, true, false, false, true, 90},
+        {"turned, where it lay unturned", {240, 200}, false, false, false, true, 90},
+        // Scaled by 2 about its centre: x 100..300, y 180..220.
+        {"scaled, inside the grown box", {280, 185}, true, false, false, true, 0, 2, 2},
+        {"scaled down, outside the shrunk box", {240, 200}, false, false, false, false, 0, 0.5f, 0.5f},
+        // Scaled to nothing: no inverse, touched nowhere, not even at its
+        // centre or where the point would map back to unchanged.
+        {"zero scale on x, at its centre", {200, 200}, false, false, false, true, 0, 0, 1},
+        {"zero scale, at its centre", {200, 200}, false, false, false, true, 0, 0, 0},
+        {"zero scale, inside the unmapped box", {50, 10}, false, false, false, true, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        RefPtr<Node> root = make<Node>();
+        RefPtr<ClippingNode> clip = ClippingNode::create();
+        if (!c.clipOff) clip->setStencilRect(Rect(0, 0, 300, 215));
+        RefPtr<Node> parent = make<Node>();
+        RefPtr<Node> target = make<Node>();
+        root->addChild(clip.get());
+        clip->addChild(parent.get());
+        parent->addChild(target.get());
+        target->setContentSize({100, 20});
+        target->setAnchorPoint({0.5f, 0.5f});
+        target->setPosition(200, 200);
+        target->setRotation(c.rotation);
+        target->setScaleX(c.scaleX);
+        target->setScaleY(c.scaleY);
+        target->setVisible(!c.targetHidden);
+        parent->setVisible(!c.ancestorHidden);
+        EXPECT_EQ(touchableAt(*target, c.point, Rect(0, 0, 100, 20)), c.touchable)
+            << c.name << " at (" << c.point.x << ", " << c.point.y << ")";
+    }
+}
+
+TEST(TouchableAt, AClipMovedWithItsParentClipsWhereItNowIs) {
+    // The clip's stencil is in its own space: moving its parent moves what
+    // it lets through.
+    RefPtr<Node> root = make<Node>();
+    RefPtr<ClippingNode> clip = ClippingNode::create();
+    clip->setStencilRect(Rect(0, 0, 50, 50));
+    RefPtr<Node> target = make<Node>();
+    target->setContentSize({200, 200});
+    root->addChild(clip.get());
+    clip->addChild(target.get());
+    const Rect area(0, 0, 200, 200);
+    EXPECT_TRUE(touchableAt(*target, {25, 25}, area));
+    EXPECT_FALSE(touchableAt(*target, {125, 125}, area));
+    root->setPosition(100, 100);
+    EXPECT_FALSE(touchableAt(*target, {25, 25}, area));
+    EXPECT_TRUE(touchableAt(*target, {125, 125}, area));
+}

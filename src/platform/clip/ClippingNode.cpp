@@ -93,6 +93,17 @@ bool ClippingNode::clipsOut(Vec2 worldPoint) const {
     return !Rect(0, 0, content.width, content.height).contains(q);
 }
 
+bool touchableAt(const Node& node, Vec2 worldPoint, const Rect& area) {
+    for (const Node* n = &node; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+        if (const auto* clip = dynamic_cast<const ClippingNode*>(n); clip && clip->clipsOut(worldPoint)) return false;
+    }
+    // A transform without an inverse would map the point back unchanged.
+    const Affine& m = node.nodeToWorldTransform();
+    if (m.a * m.d - m.b * m.c == 0) return false;
+    return area.contains(node.convertToNodeSpace(worldPoint));
+}
+
 void ClippingNode::visit(Renderer& renderer, const RenderState& parent) {
     if (!isVisible()) return;
     if (!hasStencil_) {

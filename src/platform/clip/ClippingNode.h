@@ -63,4 +63,14 @@ class ClippingNode : public Node {
     bool hasStencil_ = false;
 };
 
+// Whether a touch at a point in world space lands on `node` inside `area`, a
+// rectangle in the node's own space (edges included): the node and every
+// ancestor are shown, no clipping node on the way up (the node itself
+// included) clips the point away, and the point mapped back through the
+// node's transform falls inside the area. A node scaled to nothing on some
+// axis covers no area and is touched nowhere. Every widget that takes
+// touches decides with this, so what a scroll view's edges hide stays out of
+// reach for all of them alike.
+bool touchableAt(const Node& node, Vec2 worldPoint, const Rect& area);
+
 }  // namespace platform

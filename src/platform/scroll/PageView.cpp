@@ -142,16 +142,10 @@ void PageView::setTouchEnabled(bool on) {
     }
 }
 
-bool PageView::visibleChain() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
 bool PageView::onTouchBegan(Touch* t) {
-    if (!touchEnabled_ || dragging_ || pages_.empty() || !isRunning() || !visibleChain()) return false;
+    if (!touchEnabled_ || dragging_ || pages_.empty() || !isRunning()) return false;
     const Size& s = getContentSize();
-    if (!Rect(0, 0, s.width, s.height).contains(convertToNodeSpace(t->location))) return false;
+    if (!touchableAt(*this, t->location, Rect(0, 0, s.width, s.height))) return false;
     // A finger on a turning page stops it where it is.
     animating_ = false;
     dragging_ = true;

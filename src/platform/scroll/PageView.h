@@ -4,8 +4,10 @@
 //
 // Pages are layout nodes added in order; page i sits i page view widths to
 // the right of the first (vertical: i heights below it), whatever its own
-// size. A finger that goes down inside the view drags the pages along the
-// direction (past the first or the last page at half speed). When it lifts,
+// size. A finger that goes down inside the view (where it shows: the view
+// and every ancestor visible, the point not clipped away by a clipping
+// ancestor such as a scroll view's edges; see touchableAt) drags the pages
+// along the direction (past the first or the last page at half speed). When it lifts,
 // a drag of more than a quarter of the page view's width (height) turns to
 // the neighbouring page on that side, if there is one; anything less snaps
 // back. The snap, and scrollToPage, move the pages into place over
@@ -102,7 +104,6 @@ class PageView : public ClippingNode {
     // Puts the pages where the turn under way has got to.
     void placeTurn();
     void tick(float dt);
-    bool visibleChain() const;
 
     RefPtr<Node> inner_;  // holds the pages; its position scrolls them
     std::vector<RefPtr<Layout>> pages_;

@@ -162,16 +162,10 @@ void ScrollView::cleanup() {
     ticking_ = false;
 }
 
-bool ScrollView::visibleChain() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
 bool ScrollView::onTouchBegan(Touch* t) {
-    if (!touchEnabled_ || dragging_ || !isRunning() || !visibleChain()) return false;
+    if (!touchEnabled_ || dragging_ || !isRunning()) return false;
+    if (!touchableAt(*this, t->location, Rect(0, 0, viewSize_.width, viewSize_.height))) return false;
     const Vec2 p = convertToNodeSpace(t->location);
-    if (!Rect(0, 0, viewSize_.width, viewSize_.height).contains(p)) return false;
     stopMoving();
     dragging_ = true;
     touchId_ = t->id;

@@ -8,7 +8,8 @@
 // than the view rests at (0, 0)).
 //
 // A finger that goes down inside the view (the view and every ancestor
-// visible, touch on) drags the content along the scroll direction; past an
+// visible, the point not clipped away by a clipping ancestor, touch on;
+// see touchableAt) drags the content along the scroll direction; past an
 // edge the content follows the finger at half speed. When the finger lifts
 // the content keeps the speed of the last frames and slows down, and
 // whatever lies past an edge then springs back. Only one finger drags at a
@@ -101,7 +102,6 @@ class ScrollView : public ClippingNode {
     void stopMoving();
     void tick(float dt);
     void scheduleTick();
-    bool visibleChain() const;
 
     RefPtr<Node> container_;
     RefPtr<TouchListenerOneByOne> listener_;

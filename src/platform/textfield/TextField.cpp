@@ -253,19 +253,8 @@ void TextField::placeCaret() {
 }
 
 bool TextField::hits(Vec2 worldPoint) const {
-    // Hidden, or clipped away by a clipping ancestor (a scroll view's
-    // edges), the field takes no touch there.
-    for (const Node* n = this; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-        if (const auto* clip = dynamic_cast<const ClippingNode*>(n); clip && clip->clipsOut(worldPoint))
-            return false;
-    }
-    // Scaled to nothing on some axis, the box covers no area and is hit by
-    // no point (the transform has no inverse to map the point back).
-    const Affine& m = nodeToWorldTransform();
-    if (m.a * m.d - m.b * m.c == 0) return false;
     const Size box = getContentSize();
-    return Rect(0, 0, box.width, box.height).contains(convertToNodeSpace(worldPoint));
+    return touchableAt(*this, worldPoint, Rect(0, 0, box.width, box.height));
 }
 
 void TextField::attachWithIME() {

@@ -16,8 +16,8 @@
 //
 // Focus. The field listens to single touches (swallowing them): a touch
 // that begins inside its box (edges included, the field and every ancestor
-// visible) gives it the keyboard focus and stays with it, so nothing else
-// sees that touch; a touch that begins elsewhere takes the focus away again
+// visible, the point not clipped away by a clipping ancestor) gives it the
+// keyboard focus and stays with it, so nothing else sees that touch; a touch that begins elsewhere takes the focus away again
 // and goes on to others. Leaving the running scene drops the focus too.
 // While focused it shows a caret at the end of its text, takes what
 // TextInput delivers (text appended, the last character deleted), and a
