@@ -150,7 +150,7 @@ TEST_F(ClippingDrawing, AnImageStencilShowsChildrenWhereItsAlphaIsAboveTheThresh
 }  // namespace
 
 // touchableAt: a 100 x 20 target centred at (200, 200) under a plain parent
-// and a clipping node whose stencil covers x 0..300, y 0..215 (so the
+// and a clipping node whose stencil covers x 0..300, y 0..205 (so the
 // target's top 5 units are clipped away unless the clip is switched off).
 TEST(TouchableAt, AnswersWhereTheNodeShowsAndNowhereElse) {
     struct Case {
@@ -165,8 +165,8 @@ TEST(TouchableAt, AnswersWhereTheNodeShowsAndNowhereElse) {
         {"outside", {260, 200}, false},
         {"target hidden", {240, 200}, false, true},
         {"ancestor hidden", {240, 200}, false, false, true},
-        {"clipped away by an ancestor", {200, 212}, false},
-        {"the same point without the clip", {200, 212}, true, false, false, true},
+        {"clipped away by an ancestor", {200, 208}, false},
+        {"the same point without the clip", {200, 208}, true, false, false, true},
         {"past the clip, off the target", {240, 230}, false, false, false, true},
         // Turned a quarter: x 190..210, y 150..250 (the clip is off, it
         // would cut the top).
@@ -184,7 +184,7 @@ TEST(TouchableAt, AnswersWhereTheNodeShowsAndNowhereElse) {
     for (const Case& c : cases) {
         RefPtr<Node> root = make<Node>();
         RefPtr<ClippingNode> clip = ClippingNode::create();
-        if (!c.clipOff) clip->setStencilRect(Rect(0, 0, 300, 215));
+        if (!c.clipOff) clip->setStencilRect(Rect(0, 0, 300, 205));
         RefPtr<Node> parent = make<Node>();
         RefPtr<Node> target = make<Node>();
         root->addChild(clip.get());

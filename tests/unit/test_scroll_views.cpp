@@ -139,6 +139,42 @@ TEST_F(ScrollViewsTest, TouchesOutsideOffOrHiddenAreNotTakenAndSwallowingIsAChoi
     EXPECT_EQ(v->getContentOffset().y, -290);
 }
 
+TEST_F(ScrollViewsTest, WhereAClippingAncestorHidesThemNeitherViewTakesATouch) {
+    // A clip that lets through only y 0..100 over a scroll view and a page
+    // view side by side, each 100 x 200 at y 0: their lower halves show.
+    RefPtr<ClippingNode> clip = ClippingNode::create();
+    clip->setStencilRect(Rect(0, 0, 400, 100));
+    scene->addChild(clip.get());
+    OffsetLog log;
+    RefPtr<ScrollView> list = ScrollView::create({100, 200});
+    list->setContentSize({100, 400});
+    list->setDirection(ScrollView::Direction::Vertical);
+    list->setDelegate(&log);
+    clip->addChild(list.get());
+    RefPtr<PageView> pages = PageView::create();
+    pages->setPosition(200, 0);
+    pages->setContentSize({100, 200});
+    for (int i = 0; i < 2; ++i) pages->addPage(Layout::create({100, 200}));
+    clip->addChild(pages.get());
+    frames(1);
+    struct Case {
+        const char* what;
+        float y;
+        bool taken;
+    } cases[] = {{"clipped away", 150, false}, {"where it shows", 50, true}};
+    for (const Case& c : cases) {
+        log.y.clear();
+        batchBegan = 0;
+        drag({{50, c.y}, {50, c.y - 30}});
+        EXPECT_EQ(!log.y.empty(), c.taken) << "scroll view, " << c.what;
+        batchBegan = 0;
+        drag({{280, c.y}, {230, c.y}, {220, c.y}});
+        frames(static_cast<int>(PageView::kSnapSeconds * 60) + 1);
+        EXPECT_EQ(pages->getCurrentPageIndex(), c.taken ? 1 : 0) << "page view, " << c.what;
+        EXPECT_EQ(batchBegan, c.taken ? 0u : 1u) << "page view, " << c.what << ": the touch goes on";
+    }
+}
+
 TEST_F(ScrollViewsTest, AnimatedOffsetRunsOnSchedulerTime) {
     OffsetLog log;
     RefPtr<ScrollView> v = verticalList(*scene, log);
