@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/scroll/PageView.h"
+#include "gui/scroll/PageViewWindow.h"
 #include "gui/scroll/ScrollWindow.h"
 #include "gui_fixture.h"
 #include "platform/input/TouchDispatcher.h"

@@ -15,7 +15,7 @@
 #include "gui/editbox/EditBox.h"
 #include "gui/progressbar/ProgressRadial.h"
 #include "gui/progressbar/Progressbar.h"
-#include "gui/scroll/PageView.h"
+#include "gui/scroll/PageViewWindow.h"
 #include "gui/scroll/ScrollWindow.h"
 #include "gui/textbox/TextBox.h"
 

@@ -4,7 +4,7 @@
 // is told by the type code.
 #include "core/system/OS.h"
 #include "gui/manager/GUIManager.h"
-#include "gui/scroll/PageView.h"
+#include "gui/scroll/PageViewWindow.h"
 #include "gui/scroll/ScrollWindow.h"
 #include "script/Registry.h"
 

@@ -1,4 +1,4 @@
-#include "gui/scroll/PageView.h"
+#include "gui/scroll/PageViewWindow.h"
 
 #include "gui/manager/GUIManager.h"
 
