@@ -16,7 +16,7 @@
 
 #include "gui/window/GUIWindow.h"
 #include "platform/sprite/Sprite.h"
-#include "world/effect/ClippingNode.h"
+#include "world/effect/EffectClipping.h"
 
 class qn_CGUIClippingWindow : public qn_CGUIWindow {
   public:

@@ -29,7 +29,7 @@
 
 #include "core/base/IdTable.h"
 #include "world/animation/Animation.h"
-#include "world/effect/ClippingNode.h"
+#include "world/effect/EffectClipping.h"
 
 namespace QNEFFECTMANAGER {
 

@@ -1,4 +1,4 @@
-#include "world/effect/ClippingNode.h"
+#include "world/effect/EffectClipping.h"
 
 #include "core/system/OS.h"
 

@@ -1,6 +1,6 @@
 // qn_CClippingNode: a platform clipping node under a parent, with a
 // stencil: a rectangle placed by an anchor, or an image. Used by clipping
-// effects.
+// effects and by clipping windows.
 #pragma once
 
 #include "platform/clip/ClippingNode.h"
