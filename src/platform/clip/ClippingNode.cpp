@@ -96,7 +96,8 @@ bool ClippingNode::clipsOut(Vec2 worldPoint) const {
 bool touchableAt(const Node& node, Vec2 worldPoint, const Rect& area) {
     for (const Node* n = &node; n; n = n->getParent()) {
         if (!n->isVisible()) return false;
-        if (const auto* clip = dynamic_cast<const ClippingNode*>(n); clip && clip->clipsOut(worldPoint)) return false;
+        const auto* clip = dynamic_cast<const ClippingNode*>(n);
+        if (clip && clip->clipsOut(worldPoint)) return false;
     }
     // A transform without an inverse would map the point back unchanged.
     const Affine& m = node.nodeToWorldTransform();

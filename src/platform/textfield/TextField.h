@@ -17,12 +17,13 @@
 // Focus. The field listens to single touches (swallowing them): a touch
 // that begins inside its box (edges included, the field and every ancestor
 // visible, the point not clipped away by a clipping ancestor) gives it the
-// keyboard focus and stays with it, so nothing else sees that touch; a touch that begins elsewhere takes the focus away again
-// and goes on to others. Leaving the running scene drops the focus too.
-// While focused it shows a caret at the end of its text, takes what
-// TextInput delivers (text appended, the last character deleted), and a
-// line feed or carriage return in typed text ends the typing: the text
-// before it is kept and the focus goes.
+// keyboard focus and stays with it, so nothing else sees that touch; a touch
+// that begins elsewhere takes the focus away again and goes on to others.
+// Leaving the running scene drops the focus too. While focused it shows a
+// caret at the end of its text, takes what TextInput delivers (text
+// appended, the last character deleted), and a line feed or carriage return
+// in typed text ends the typing: the text before it is kept and the focus
+// goes.
 //
 // The node is placed by its centre (anchor 0.5, 0.5). Main thread only.
 #pragma once
