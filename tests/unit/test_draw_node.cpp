@@ -2,6 +2,9 @@
 // transform, tint and opacity, and clearing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/draw/DrawNode.h"
 #include "render_fixture.h"
 
@@ -74,6 +77,41 @@ TEST_F(DrawNodeDrawing, TranslucentSegmentBlendsOnceAndNodeTintAndOpacityApply) 
     drawFrame(scene_.get());
     expectAt(400, 400, {128, 0, 0}, "tinted red, half opacity");
     expectAt(150, 300, kBlack, "cleared segment");
+}
+
+TEST_F(DrawNodeDrawing, DotsLightThePixelsWhoseCentresTheyCover) {
+    // A dot is a disc (drawn as a polygon of 2 x clamp(ceil(2r), 4, 32)
+    // corners): every pixel whose centre lies well inside it is lit, every
+    // one whose centre lies outside it is dark, wherever the dot sits
+    // against the pixel grid.
+    struct Case {
+        float x, y, radius;
+    };
+    const Case cases[] = {{100, 100, 1},     {200.5f, 100.5f, 1}, {300.3f, 100.7f, 1}, {400, 100, 2},
+                          {500.5f, 100, 2.5f}, {600.25f, 100.75f, 3.5f}, {700, 100.5f, 6}};
+    for (const Case& c : cases) node_->drawDot({c.x, c.y}, c.radius, {1, 1, 1, 1});
+    drawFrame(scene_.get());
+    for (const Case& c : cases) {
+        const int steps = std::clamp(static_cast<int>(std::ceil(c.radius * 2)), 4, 32);
+        const float inner = c.radius * std::cos(3.14159265f / (2 * steps)) - 0.05f;
+        const float outer = c.radius + 0.05f;
+        int lit = 0;
+        for (int col = static_cast<int>(c.x) - 8; col <= static_cast<int>(c.x) + 8; ++col) {
+            for (int row = 640 - static_cast<int>(c.y) - 8; row <= 640 - static_cast<int>(c.y) + 8; ++row) {
+                const float cx = col + 0.5f, cy = 640 - row - 0.5f;
+                const float d = std::hypot(cx - c.x, cy - c.y);
+                const bool on = at(col + 0.5f, 640 - row - 0.5f).near(kWhite, 40);
+                lit += on;
+                if (d < inner)
+                    EXPECT_TRUE(on) << "dot of radius " << c.radius << " at " << c.x << ", " << c.y
+                                    << ": pixel " << col << ", " << row << " (centre " << d << " away) is dark";
+                if (d > outer)
+                    EXPECT_FALSE(on) << "dot of radius " << c.radius << " at " << c.x << ", " << c.y
+                                     << ": pixel " << col << ", " << row << " (centre " << d << " away) is lit";
+            }
+        }
+        EXPECT_GT(lit, 0) << "dot at " << c.x << ", " << c.y;
+    }
 }
 
 TEST(DrawNodeShapes, ClearKeepsNothingAndEmptyShapesAreNotKept) {

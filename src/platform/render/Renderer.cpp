@@ -462,15 +462,30 @@ void Renderer::drawColorQuad(const Affine& t, const Rect& r, const Color4B& colo
 }
 
 bool Renderer::drawBatchInSoftware() {
-    if (!surface_ || !quadsOnly_ || SDL_GetRenderTarget(renderer_)) return false;
+    if (!surface_ || SDL_GetRenderTarget(renderer_)) return false;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     SDL_Rect vp{};
     SDL_RenderGetViewport(renderer_, &vp);
     if (sx != 1 || sy != 1 || vp.x != 0 || vp.y != 0 || vp.w != surface_->w || vp.h != surface_->h)
         return false;
-    const size_t quads = vertexCount_ / 4;
-    if (!raster::uniformColours(vertices_.get(), quads)) return false;
+    // Triangles (draw nodes, radial progress) go as quads whose third corner
+    // repeats the first, so they get the same pixel-centre coverage as
+    // sprites.
+    const Vertex* corners = vertices_.get();
+    size_t quads = vertexCount_ / 4;
+    if (!quadsOnly_) {
+        const Vertex* v = vertices_.get();
+        quads = indices_.size() / 3;
+        triangleQuads_.resize(quads * 4);
+        for (size_t i = 0; i < quads; ++i) {
+            const Vertex& a = v[indices_[3 * i]];
+            Vertex* q = triangleQuads_.data() + 4 * i;
+            q[0] = a, q[1] = v[indices_[3 * i + 1]], q[2] = a, q[3] = v[indices_[3 * i + 2]];
+        }
+        corners = triangleQuads_.data();
+    }
+    if (!raster::uniformColours(corners, quads)) return false;
 
     raster::Source src;
     if (Texture* t = batchTexture_.get()) {
@@ -512,7 +527,7 @@ bool Renderer::drawBatchInSoftware() {
 #if defined(__SSE2__)
     if (streamQuads_) _mm_sfence();  // the streamed quads are visible to the helpers
 #endif
-    raster::drawQuads(out, src, batchBlend_, vertices_.get(), quads);
+    raster::drawQuads(out, src, batchBlend_, corners, quads);
     ++current_.drawCalls;
     current_.vertices += static_cast<int>(vertexCount_);
     return true;
@@ -523,6 +538,8 @@ void Renderer::flush() {
     if (!openTarget_) outputDrawn_ = true;
     if (drawBatchInSoftware()) {
         vertexCount_ = 0;
+        indices_.clear();
+        quadsOnly_ = true;
         return;
     }
     clipToGuardBand();

@@ -111,6 +111,7 @@ struct Quad {
     int j0, j1;    // rows [j0, j1)
     int ui0, ui1;  // columns of its bounding box, clipped
     bool upright;  // edges along the axes: every row spans [ui0, ui1)
+    bool triangle;  // only the half s + t <= 1: the triangle of corners 0, 1 and 3
     // For other quads: the parameters s and t along the edges, affine in
     // the pixel position; the row's span is where both lie in [0, 1].
     double s00, t00, dsdx, dsdy, dtdx, dtdy;
@@ -121,6 +122,9 @@ struct Quad {
     uint32_t colour;  // ARGB
     Tint tint;
 };
+
+// Far above the rounding error of a span's ends, far below a pixel.
+constexpr double kEdgeShift = 1e-7;
 
 // Where on a row a parameter that grows by `slope` a pixel from `at0` (its
 // value at x = 0) lies within [0, 1]: narrows [lo, hi].
@@ -169,9 +173,14 @@ void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int 
             double lo = -1e30, hi = 1e30;
             narrow(q.s00 + y * q.dsdy, q.dsdx, lo, hi);
             narrow(q.t00 + y * q.dtdy, q.dtdx, lo, hi);
+            if (q.triangle) narrow(q.s00 + q.t00 + y * (q.dsdy + q.dtdy), q.dsdx + q.dtdx, lo, hi);
             if (lo > hi) continue;
-            i0 = std::max(t.clipX0, static_cast<int>(std::ceil(lo - 0.5)));
-            i1 = std::min(t.clipX1, static_cast<int>(std::ceil(hi - 0.5)));
+            // Pixels whose centre lies in [lo, hi). Two shapes that share an
+            // edge compute it with rounding errors of their own: the same
+            // small shift for both ends gives a centre on the edge to exactly
+            // one of them, never to both or neither.
+            i0 = std::max(t.clipX0, static_cast<int>(std::ceil(lo - 0.5 - kEdgeShift)));
+            i1 = std::min(t.clipX1, static_cast<int>(std::ceil(hi - 0.5 - kEdgeShift)));
         }
         if (i0 >= i1) continue;
         uint32_t* d = t.pixels + static_cast<size_t>(j) * t.stride + i0;
@@ -305,7 +314,8 @@ PaintFn prepare(const Target& t, const Source& src, BlendMode mode, const Vertex
     const double e2x = p[3].pos.x - x0, e2y = p[3].pos.y - y0;  // t along e2
     const double det = e1x * e2y - e1y * e2x;
     if (!(std::fabs(det) > 1e-9)) return nullptr;  // no area (or not a number)
-    q.upright = (e1y == 0 && e2x == 0) || (e1x == 0 && e2y == 0);
+    q.triangle = p[2].pos.x == p[0].pos.x && p[2].pos.y == p[0].pos.y;
+    q.upright = !q.triangle && ((e1y == 0 && e2x == 0) || (e1x == 0 && e2y == 0));
 
     // s and t of a point, and so the texture coordinates, are affine in it.
     q.dsdx = e2y / det, q.dsdy = -e2x / det, q.dtdx = -e1y / det, q.dtdy = e1x / det;

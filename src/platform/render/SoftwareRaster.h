@@ -42,6 +42,8 @@ bool uniformColours(const Vertex* vertices, size_t quads);
 
 // Draws `quads` quads, 4 vertices each, in output pixels, each the image of a
 // rectangle under an affine map (vertices in order around it), in order.
+// A quad whose third corner repeats its first stands for the triangle of its
+// corners 0, 1 and 3 (textured by the same affine map).
 // A big batch is shared out by bands of rows among a few helper threads,
 // which touch nothing but the target's pixels and are done when this
 // returns.
