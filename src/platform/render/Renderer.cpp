@@ -469,12 +469,13 @@ bool Renderer::drawBatchInSoftware() {
     SDL_RenderGetViewport(renderer_, &vp);
     if (sx != 1 || sy != 1 || vp.x != 0 || vp.y != 0 || vp.w != surface_->w || vp.h != surface_->h)
         return false;
-    // Triangles (draw nodes, radial progress) go as quads whose third corner
+    // Plain-colour triangles (draw nodes) go as quads whose third corner
     // repeats the first, so they get the same pixel-centre coverage as
-    // sprites.
+    // sprites; textured ones still go through SDL.
     const Vertex* corners = vertices_.get();
     size_t quads = vertexCount_ / 4;
     if (!quadsOnly_) {
+        if (batchTexture_) return false;
         const Vertex* v = vertices_.get();
         quads = indices_.size() / 3;
         triangleQuads_.resize(quads * 4);
