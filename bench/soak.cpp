@@ -77,7 +77,9 @@ function UpdateEngine(ms)
   local a = qn_AddActor(); qn_SetActorPosition(a, x, y); qn_AddActorSprite(a, "box.png")
   qn_SetActorAnimation(a, "blob"); qn_PlayActorAnimation(a, frame % 2 == 0 and "wave" or "walk")
   local col = qn_AddColliderCircle(a, 0, 0, 10)  -- colliders outlive their actor
-  local d = qn_AddDiagram(); qn_DiagramRenderCircle(d, 5); qn_SetDiagramPosition(d, x, y)
+  -- a diagram every fifth frame: a circle of dots is hundreds of triangles
+  local d = 0
+  if frame % 5 == 0 then d = qn_AddDiagram(); qn_DiagramRenderCircle(d, 5); qn_SetDiagramPosition(d, x, y) end
   if frame % 6 == 0 then qn_PlayEffect(x, y, "spark", "burst", 1) end
   if frame % 10 == 0 then qn_PlayParticle(x, y, "spark.plist", 1) end
   -- GUI

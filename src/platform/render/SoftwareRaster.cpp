@@ -506,13 +506,28 @@ class BandPool {
 // Batches smaller than this are drawn by the calling thread alone: handing
 // them out would cost more than it saves.
 constexpr size_t kQuadsWorthSharing = 128;
+// Waking the helpers costs more than painting a few thousand pixels: many
+// tiny shapes (the dots of a diagram's circles) stay on the calling thread.
+constexpr double kPixelsWorthSharing = 32768;
+
+double coveredPixels(const Vertex* v, size_t quads) {
+    double area = 0;
+    for (size_t i = 0; i < quads && area < kPixelsWorthSharing; ++i, v += 4) {
+        const double e1x = v[1].pos.x - v[0].pos.x, e1y = v[1].pos.y - v[0].pos.y;
+        const double e2x = v[3].pos.x - v[0].pos.x, e2y = v[3].pos.y - v[0].pos.y;
+        const double a = std::fabs(e1x * e2y - e1y * e2x);
+        if (a == a) area += a;  // a corner that is not a number adds nothing
+    }
+    return area;
+}
 
 }  // namespace
 
 void drawQuads(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
                size_t quads) {
     if (target.clipX0 >= target.clipX1 || target.clipY0 >= target.clipY1) return;
-    if (quads >= kQuadsWorthSharing && target.clipY1 - target.clipY0 >= 64) {
+    if (quads >= kQuadsWorthSharing && target.clipY1 - target.clipY0 >= 64 &&
+        coveredPixels(vertices, quads) >= kPixelsWorthSharing) {
         BandPool& pool = BandPool::instance();
         if (pool.threads() > 1) {
             pool.draw(target, source, blend, vertices, quads);
