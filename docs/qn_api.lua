@@ -1161,7 +1161,7 @@ function qn_ScrollPageView(id, page) end
 
 -- Radial progress
 
----Starts a radial countdown on a GUI type 1004: the image jumps to startPercent (0-100) and runs down to 0 over the seconds, counter-clockwise from twelve o'clock, replacing any running one. An image that cannot be loaded does nothing.
+---Starts the countdown of a radial progress widget (qn_AddGUI type 1004): the image jumps to startPercent (0-100) and runs down to 0 over the seconds, counter-clockwise from twelve o'clock, replacing any running one. An image that cannot be loaded does nothing (a running countdown goes on).
 ---@param id integer (unsigned)
 ---@param seconds number (float)
 ---@param startPercent number (float)
@@ -1322,7 +1322,7 @@ function qn_HideEffect(id) end
 
 -- Particles
 
----Plays the particle description file (an XML property list) at (x, y) in design points in the object layer, at drawing order z, and returns its particle ID (from 1); 0 if the file cannot be read or parsed. An effect with a duration removes itself when its last particle has died.
+---Plays the particle description file (an XML property list; keys and defaults in docs/particles.md) at (x, y) in design points in the object layer, at drawing order z, and returns its particle ID (from 1); 0 if the file cannot be read or parsed. An effect with a duration removes itself when its last particle has died.
 ---@param x number (float)
 ---@param y number (float)
 ---@param fileName string
@@ -1651,7 +1651,7 @@ function qn_GetPixelMapB(id, x, y) end
 ---@param fileName string
 function qn_PreloadBGM(fileName) end
 
----Plays the music file as the one background track from its start, again and again when loop is true, replacing any other track. Does nothing while music is muted; a file that cannot be played is logged and the old track goes on.
+---Plays the music file as the one background track from its start, again and again when loop is true, replacing any other track. Does nothing while music is muted; a file that cannot be played is logged and the old track goes on. More in docs/sound.md.
 ---@param fileName string
 ---@param loop boolean (bool)
 function qn_PlayBGM(fileName, loop) end
@@ -1737,7 +1737,7 @@ function qn_SelectUserDataFile(fileName) end
 ---@param skip boolean (bool)
 function qn_SetSkipSaveUserData(skip) end
 
----Saves the text (up to its first NUL byte) under the key; it is on disk when the call returns and outlives the process and engine restarts. A key holds one value of one type; saving it again, with any type, replaces it.
+---Saves the text (up to its first NUL byte) under the key; it is on disk when the call returns and outlives the process and engine restarts. A key holds one value of one type; saving it again, with any type, replaces it. More in docs/user-data.md.
 ---@param key string
 ---@param text string
 function qn_SaveUserString(key, text) end
@@ -1779,7 +1779,7 @@ function qn_GetUserBool(key) end
 
 -- HTTP requests
 
----Sends a GET request in the background (http and https only, TLS verified, redirects followed). A 2xx response reaches OnHttpRequestCompleted(tag, body) in a later frame, before UpdateEngine; a failure or any other status is only logged. Gives up after 30 s without a connection or 60 s in all.
+---Sends a GET request in the background (http and https only, TLS verified, redirects followed). A 2xx response reaches OnHttpRequestCompleted(tag, body) in a later frame, before UpdateEngine; a failure or any other status is only logged. Gives up after 30 s without a connection or 60 s in all. More in docs/http.md.
 ---@param tag string
 ---@param url string
 function qn_SendHttpGet(tag, url) end
@@ -1841,7 +1841,7 @@ function qn_GetAliveParticleCount() end
 
 -- Native bridge
 
----Calls the host application's static Jni_Call(text, code); what a code means is agreed between the game and its host (-1 is taken by the runtime's own log lines). Without a host it does nothing; the desktop runner writes each call to its --host-log file.
+---Calls the host application's static Jni_Call(text, code); what a code means is agreed between the game and its host (-1 is taken by the runtime's own log lines). Without a host it does nothing; the desktop runner writes each call to its --host-log file. More in docs/host-bridge.md.
 ---@param code integer (int)
 ---@param text string
 function qn_JniCall(code, text) end

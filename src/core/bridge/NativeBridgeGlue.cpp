@@ -11,7 +11,8 @@ LuaGlueRun LuaGlue_RunNativeBridge() {
         QN_GLUE("qn_JniCall", LuaGlue_JniCall, "code, text",
                 "Calls the host application's static Jni_Call(text, code); what a code means is agreed "
                 "between the game and its host (-1 is taken by the runtime's own log lines). Without a host "
-                "it does nothing; the desktop runner writes each call to its --host-log file."),
+                "it does nothing; the desktop runner writes each call to its --host-log file. More in "
+                "docs/host-bridge.md."),
     };
     return entries;
 }

@@ -144,11 +144,11 @@ void LuaGlue_SetParticleTexture(unsigned int id, const char* textureName) {
 
 LuaGlueRun LuaGlue_RunParticles() {
     static const LuaGlueEntry entries[] = {
-        QN_GLUE(
-            "qn_PlayParticle", LuaGlue_PlayParticle, "x, y, fileName, z",
-            "Plays the particle description file (an XML property list) at (x, y) in design points in the "
-            "object layer, at drawing order z, and returns its particle ID (from 1); 0 if the file cannot be "
-            "read or parsed. An effect with a duration removes itself when its last particle has died."),
+        QN_GLUE("qn_PlayParticle", LuaGlue_PlayParticle, "x, y, fileName, z",
+                "Plays the particle description file (an XML property list; keys and defaults in "
+                "docs/particles.md) at (x, y) in design points in the object layer, at drawing order z, and "
+                "returns its particle ID (from 1); 0 if the file cannot be read or parsed. An effect with a "
+                "duration removes itself when its last particle has died."),
         QN_GLUE("qn_PlayParticleOnGUI", LuaGlue_PlayParticleOnGUI, "x, y, fileName, guiId",
                 "Plays the particle description file on the GUI window, at (x, y) in points from the "
                 "window's lower-left corner, and returns its particle ID; 0 if the window does not exist or "

@@ -72,9 +72,10 @@ LuaGlueRun LuaGlue_RunRadialProgress() {
     static const LuaGlueEntry entries[] = {
         QN_GLUE("qn_PlayProgressToRadial", LuaGlue_PlayProgressToRadial,
                 "id, seconds, startPercent, fileName",
-                "Starts a radial countdown on a GUI type 1004: the image jumps to startPercent (0-100) and "
-                "runs down to 0 over the seconds, counter-clockwise from twelve o'clock, replacing any "
-                "running one. An image that cannot be loaded does nothing."),
+                "Starts the countdown of a radial progress widget (qn_AddGUI type 1004): the image jumps to "
+                "startPercent (0-100) and runs down to 0 over the seconds, counter-clockwise from twelve "
+                "o'clock, replacing any running one. An image that cannot be loaded does nothing (a running "
+                "countdown goes on)."),
         QN_GLUE(
             "qn_StopProgressToRadial", LuaGlue_StopProgressToRadial, "id",
             "Removes the countdown and its image; the remaining percentage then reads 0. Like every radial "

@@ -17,7 +17,7 @@ LuaGlueRun LuaGlue_RunHttp() {
                 "Sends a GET request in the background (http and https only, TLS verified, redirects "
                 "followed). A 2xx response reaches OnHttpRequestCompleted(tag, body) in a later frame, "
                 "before UpdateEngine; a failure or any other status is only logged. Gives up after 30 s "
-                "without a connection or 60 s in all."),
+                "without a connection or 60 s in all. More in docs/http.md."),
         QN_GLUE("qn_SendHttpPost", LuaGlue_SendHttpPost, "tag, url, body",
                 "Sends a POST request with the body text (up to its first NUL byte; no content type is set) "
                 "in the background, like qn_SendHttpGet: a 2xx response reaches OnHttpRequestCompleted(tag, "

@@ -39,7 +39,7 @@ LuaGlueRun LuaGlue_RunSound() {
         QN_GLUE("qn_PlayBGM", LuaGlue_PlayBGM, "fileName, loop",
                 "Plays the music file as the one background track from its start, again and again when loop "
                 "is true, replacing any other track. Does nothing while music is muted; a file that cannot "
-                "be played is logged and the old track goes on."),
+                "be played is logged and the old track goes on. More in docs/sound.md."),
         QN_GLUE("qn_StopBGM", LuaGlue_StopBGM, "",
                 "Stops the background music and frees it (and any preloaded track)."),
         QN_GLUE("qn_SetBGMVolume", LuaGlue_SetBGMVolume, "volume",

@@ -54,7 +54,7 @@ LuaGlueRun LuaGlue_RunUserData() {
         QN_GLUE("qn_SaveUserString", LuaGlue_SaveUserString, "key, text",
                 "Saves the text (up to its first NUL byte) under the key; it is on disk when the call "
                 "returns and outlives the process and engine restarts. A key holds one value of one type; "
-                "saving it again, with any type, replaces it."),
+                "saving it again, with any type, replaces it. More in docs/user-data.md."),
         QN_GLUE("qn_SaveUserInteger", LuaGlue_SaveUserInteger, "key, value",
                 "Saves the whole number (32-bit) under the key; on disk when the call returns. A key holds "
                 "one value of one type; saving it again, with any type, replaces it."),
