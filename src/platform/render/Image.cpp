@@ -6,25 +6,33 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
+#include "platform/base/Log.h"
 #include "platform/files/FileSystem.h"
+#include "platform/render/ImageHeader.h"
 
 namespace platform {
 namespace {
 
 // Copies a surface of exactly `sdlFormat` into `out`, row by row (surfaces
 // pad their rows, images do not).
-void copyRows(SDL_Surface* s, PixelFormat format, Image& out) {
+bool copyRows(SDL_Surface* s, PixelFormat format, Image& out) {
     out.width = s->w;
     out.height = s->h;
     out.format = format;
     const size_t row = static_cast<size_t>(s->w) * out.bytesPerPixel();
-    out.data.resize(row * s->h);
+    try {
+        out.data.resize(row * s->h);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     const auto* src = static_cast<const uint8_t*>(s->pixels);
     for (int y = 0; y < s->h; ++y)
         std::memcpy(out.data.data() + row * y, src + static_cast<size_t>(s->pitch) * y, row);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
 }
 
 bool fromSurface(SDL_Surface* s, Image& out) {
@@ -36,16 +44,29 @@ bool fromSurface(SDL_Surface* s, Image& out) {
                         (f->BytesPerPixel == 3 || f->BytesPerPixel == 4);
     const Uint32 want = opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;  // byte order R G B (A)
     const PixelFormat format = opaque ? PixelFormat::RGB888 : PixelFormat::RGBA8888;
-    if (f->format == want) {
-        copyRows(s, format, out);
-        return true;
-    }
+    if (f->format == want) return copyRows(s, format, out);
     // Conversion turns a colour key into transparent pixels.
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, want, 0);
     if (!converted) return false;
-    copyRows(converted, format, out);
+    const bool ok = copyRows(converted, format, out);
     SDL_FreeSurface(converted);
-    return true;
+    return ok;
+}
+
+// The decoder of each format readImageHeader recognises: the bytes go to the
+// one whose header was read, never to another that might take them.
+using Loader = SDL_Surface* (*)(SDL_RWops*);
+Loader loaderFor(const char* format) {
+    static const struct {
+        const char* name;
+        Loader load;
+    } loaders[] = {
+        {"PNG", IMG_LoadPNG_RW}, {"JPEG", IMG_LoadJPG_RW}, {"GIF", IMG_LoadGIF_RW},  {"BMP", IMG_LoadBMP_RW},
+        {"WEBP", IMG_LoadWEBP_RW}, {"QOI", IMG_LoadQOI_RW}, {"TGA", IMG_LoadTGA_RW},
+    };
+    for (const auto& l : loaders)
+        if (std::strcmp(l.name, format) == 0) return l.load;
+    return nullptr;
 }
 
 std::string extensionOf(const std::string& name) {
@@ -62,12 +83,28 @@ std::string extensionOf(const std::string& name) {
 bool decodeImageBytes(const std::string& bytes, const std::string& typeHint, Image& out) {
     out = Image();
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
+    // Decoders allocate the picture from the size the header declares: an
+    // image over budget is never handed to one.
+    const ImageHeader header = readImageHeader(bytes, typeHint);
+    const Loader load = header.format ? loaderFor(header.format) : nullptr;
+    if (!load) return false;
+    if (!withinImageBudget(header.width, header.height)) {
+        log("image: %lld x %lld pixels (%s) is over the budget of %lld a side and %lld in all, refused",
+            static_cast<long long>(header.width), static_cast<long long>(header.height), header.format,
+            static_cast<long long>(kMaxImageSide), static_cast<long long>(kMaxImagePixels));
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return false;
-    // The hint only matters to formats without a signature; the others are
-    // recognised by their contents whatever the name says.
-    SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, typeHint.empty() ? nullptr : typeHint.c_str());
+    SDL_Surface* s = load(rw);
+    SDL_RWclose(rw);
     if (!s) return false;
+    // What the decoder made is held to the budget too, whatever the header
+    // said.
+    if (!withinImageBudget(s->w, s->h)) {
+        SDL_FreeSurface(s);
+        return false;
+    }
     bool ok = fromSurface(s, out);
     SDL_FreeSurface(s);
     if (!ok) out = Image();

@@ -26,8 +26,11 @@ struct Image {
 // Decodes the resource `name` (read through FileSystem, so it stays inside the
 // game folder). Images without alpha in the file (24-bit PNG, JPEG, ...) come
 // out as RGB888; everything else (alpha, palettes, grey, colour keys) as
-// RGBA8888. False on failure (missing, refused, not an image) without a log
-// line: callers say what they were loading.
+// RGBA8888. The formats read are PNG, JPEG, GIF, BMP, WebP, QOI and TGA
+// (ImageHeader.h). False on failure (missing, refused, not an image) without a
+// log line, callers saying what they were loading; except that an image whose
+// header declares more pixels than the budget (ImageHeader.h) is refused
+// before it is decoded with a line saying so.
 bool decodeImage(const std::string& name, Image& out);
 // Decodes image bytes already in memory; `typeHint` is the file extension,
 // which formats without a signature (TGA) need.
