@@ -1,13 +1,15 @@
-// Image decoding, textures and their GPU copies, the file-name texture cache
+// Image decoding and its pixel budget, textures and their GPU copies, the file-name texture cache
 // and the cache purge.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "platform/base/Log.h"
 #include "platform/render/Image.h"
+#include "platform/render/ImageHeader.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
 #include "platform/sprite/Sprite.h"
@@ -103,6 +105,153 @@ TEST(Images, ToRGBAAddsOpaqueAlpha) {
     EXPECT_EQ(rgba.data, (std::vector<uint8_t>{1, 4, 7, 255, 11, 14, 17, 255}));
     Image same = rgbaImage(2, 1);
     EXPECT_EQ(toRGBA(same).data, same.data);
+}
+
+// Image headers made byte by byte: what each format declares, read without
+// decoding.
+std::string be16(uint32_t v) { return {char(v >> 8), char(v)}; }
+std::string be32(uint32_t v) { return be16(v >> 16) + be16(v & 0xFFFF); }
+std::string le16(uint32_t v) { return {char(v), char(v >> 8)}; }
+std::string le32(uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); }
+std::string bytes(std::initializer_list<int> list) {
+    std::string s;
+    for (int b : list) s.push_back(static_cast<char>(b));
+    return s;
+}
+std::string pngHeader(uint32_t w, uint32_t h) {
+    return "\x89PNG\r\n\x1a\n" + be32(13) + "IHDR" + be32(w) + be32(h) + bytes({8, 6, 0, 0, 0}) + be32(0);
+}
+// SOI, an APP0 segment, fill bytes, then a progressive frame header.
+std::string jpegHeader(uint32_t w, uint32_t h) {
+    return bytes({0xFF, 0xD8, 0xFF, 0xE0}) + be16(6) + "JFIF" + bytes({0xFF, 0xFF, 0xFF, 0xC2}) + be16(11) +
+           bytes({8}) + be16(h) + be16(w) + bytes({1, 1, 0x11, 0});
+}
+// A small screen, a comment extension, a stray byte, then a big first frame.
+std::string gifHeader(uint32_t screenW, uint32_t screenH, uint32_t w, uint32_t h) {
+    return "GIF89a" + le16(screenW) + le16(screenH) + bytes({0x80, 0, 0}) + std::string(6, '\0') +
+           bytes({'!', 0xFE, 3, 'a', 'b', 'c', 0, 0x55, ','}) + le16(0) + le16(0) + le16(w) + le16(h) +
+           bytes({0});
+}
+std::string bmpHeader(int32_t w, int32_t h) {
+    return "BM" + le32(0) + le32(0) + le32(54) + le32(40) + le32(uint32_t(w)) + le32(uint32_t(h)) + le16(1) +
+           le16(32);
+}
+std::string riff(const std::string& chunk) {
+    return "RIFF" + le32(uint32_t(chunk.size() + 4)) + "WEBP" + chunk;
+}
+
+TEST(ImageHeaders, EachFormatDeclaresItsSize) {
+    struct Case {
+        const char* what;
+        std::string bytes, hint;
+        const char* format;
+        int64_t width, height;
+    } cases[] = {
+        {"png", pngHeader(300, 200), "png", "PNG", 300, 200},
+        {"png past 2^31", pngHeader(0xFFFFFFFFu, 1), "", "PNG", 0xFFFFFFFFll, 1},
+        {"jpeg", jpegHeader(30000, 20000), "jpg", "JPEG", 30000, 20000},
+        {"gif: the first frame beyond the screen", gifHeader(10, 20, 40000, 5), "gif", "GIF", 40000, 20},
+        {"bmp stored top row first", bmpHeader(640, -480), "bmp", "BMP", 640, 480},
+        {"bmp core header", "BM" + std::string(12, '\0') + le32(12) + le16(9000) + le16(7), "", "BMP", 9000, 7},
+        {"webp lossy", riff("VP8 " + le32(10) + bytes({0, 0, 0, 0x9D, 0x01, 0x2A}) + le16(16383) + le16(2)), "",
+         "WEBP", 16383, 2},
+        {"webp lossless", riff("VP8L" + le32(5) + bytes({0x2F}) + le32((99u << 14) | 199u)), "", "WEBP", 200,
+         100},
+        {"webp extended", riff("VP8X" + le32(10) + le32(0) + bytes({0xFF, 0xFF, 0xFF, 0x00, 0x10, 0x00})), "",
+         "WEBP", 16777216, 4097},
+        {"qoi", "qoif" + be32(70000) + be32(3) + bytes({4, 0}), "", "QOI", 70000, 3},
+        // Whatever its bytes, a file named .tga is decoded as TGA.
+        {"tga by its name", std::string(12, '\0') + le16(65535) + le16(65535) + bytes({32, 8}), "TgA", "TGA",
+         65535, 65535},
+        {"png bytes named .tga", pngHeader(1, 1), "tga", "TGA", 0x4849, 0x5244},
+        {"png whose first chunk is not the header", "\x89PNG\r\n\x1a\n" + be32(13) + "tEXt" + be32(9) + be32(9),
+         "", nullptr, 0, 0},
+        {"jpeg scan before any frame", bytes({0xFF, 0xD8, 0xFF, 0xDA}) + be16(8) + jpegHeader(1, 1), "", nullptr,
+         0, 0},
+        {"jpeg with a byte where a marker belongs", bytes({0xFF, 0xD8, 0x00}) + jpegHeader(1, 1), "", nullptr, 0,
+         0},
+        {"png cut inside its header", pngHeader(5, 5).substr(0, 20), "", nullptr, 0, 0},
+        {"text", "hello, this is no picture", "png", nullptr, 0, 0},
+        {"svg", "<svg width='90000' height='90000'/>", "svg", nullptr, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ImageHeader h = readImageHeader(c.bytes, c.hint);
+        if (!c.format) {
+            EXPECT_EQ(h.format, nullptr) << c.what;
+            continue;
+        }
+        ASSERT_NE(h.format, nullptr) << c.what;
+        EXPECT_STREQ(h.format, c.format) << c.what;
+        EXPECT_EQ(h.width, c.width) << c.what;
+        EXPECT_EQ(h.height, c.height) << c.what;
+    }
+}
+
+std::string logOf(const std::function<void()>& f) {
+    const auto path = fixtureDir() / "image-budget.log";
+    std::filesystem::remove(path);
+    EXPECT_TRUE(setLogFile(path.string()));
+    f();
+    setLogFile("");
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A palette PNG of one colour: a few kB on disk whatever its size.
+std::string writeFlatPNG(const std::string& name, int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 8, SDL_PIXELFORMAT_INDEX8);
+    if (!s) return "";
+    SDL_Color colour{10, 20, 30, 255};
+    SDL_SetPaletteColors(s->format->palette, &colour, 0, 1);
+    const bool ok = IMG_SavePNG(s, (fixtureDir() / name).string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok ? name : "";
+}
+
+// Past 8192 pixels a side or 16 Mpx in all an image is refused, with a line
+// naming its size, before a decoder sees it; up to the budget it loads.
+TEST(ImageHeaders, ImagesOverTheBudgetAreRefusedBeforeDecoding) {
+    struct Declared {
+        const char* what;
+        std::string bytes, hint;
+        const char* line;
+    } declared[] = {
+        {"png", pngHeader(30000, 30000), "png", "image: 30000 x 30000 pixels (PNG) is over the budget"},
+        {"jpeg", jpegHeader(30000, 30000), "jpg", "image: 30000 x 30000 pixels (JPEG) is over the budget"},
+        {"gif", gifHeader(1, 1, 65535, 65535), "gif", "image: 65535 x 65535 pixels (GIF)"},
+        {"bmp", bmpHeader(-9000, 2), "bmp", "image: 9000 x 2 pixels (BMP)"},
+        {"webp", riff("VP8X" + le32(10) + le32(0) + bytes({0xFF, 0x3F, 0, 0xFF, 0x3F, 0})), "webp",
+         "image: 16384 x 16384 pixels (WEBP)"},
+        {"qoi", "qoif" + be32(5000) + be32(5000) + bytes({4, 0}), "", "image: 5000 x 5000 pixels (QOI)"},
+        {"tga", std::string(12, '\0') + le16(65535) + le16(300) + bytes({32, 8}), "tga",
+         "image: 65535 x 300 pixels (TGA)"},
+    };
+    for (const Declared& d : declared) {
+        Image out;
+        bool decoded = true;
+        const std::string log = logOf([&] { decoded = decodeImageBytes(d.bytes, d.hint, out); });
+        EXPECT_FALSE(decoded) << d.what;
+        EXPECT_TRUE(out.empty()) << d.what;
+        EXPECT_NE(log.find(d.line), std::string::npos) << d.what << ": " << log;
+    }
+
+    // Real pictures at the budget and one past it, on each bound.
+    struct Real {
+        int width, height;
+        bool loads;
+    } real[] = {{8192, 1, true}, {8193, 1, false}, {1, 8193, false}, {8192, 2048, true}, {8192, 2049, false}};
+    for (const Real& r : real) {
+        const std::string name = "flat-" + std::to_string(r.width) + "x" + std::to_string(r.height) + ".png";
+        ASSERT_EQ(writeFlatPNG(name, r.width, r.height), name);
+        Image out;
+        bool decoded = false;
+        const std::string log = logOf([&] { decoded = decodeImage(name, out); });
+        EXPECT_EQ(decoded, r.loads) << name;
+        EXPECT_EQ(out.width, r.loads ? r.width : 0) << name;
+        EXPECT_EQ(log.find("over the budget") == std::string::npos, r.loads) << name << ": " << log;
+    }
 }
 
 TEST(Textures, SizesAndRefusals) {
