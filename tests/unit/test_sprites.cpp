@@ -3,6 +3,7 @@
 // batching of quads into draw calls.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,6 +101,41 @@ TEST_F(SpriteDrawing, TransformsAndFlipsShowInThePixels) {
                        at(300, 300 - c.h / 2 - 3)},
                       {kBlack, kBlack, kBlack, kBlack}, std::string(c.what) + " (outside)");
     }
+}
+
+// Texel positions past 32767 on either axis: the last 20 texels of a
+// 40000-texel strip (red then green, the rest blue) shown upright, scaled,
+// and turned by a right angle and by 30 degrees.
+TEST_F(SpriteDrawing, TexturesBeyond32767TexelsAreAddressedExactly) {
+    const int kLong = 40000;
+    auto stripe = [&](int along) { return along < kLong - 20 ? kBlue : along < kLong - 10 ? kRed : kGreen; };
+    RefPtr<Texture> wide = Texture::create(makeImage(kLong, 4, [&](int x, int) { return stripe(x); }));
+    RefPtr<Texture> tall = Texture::create(makeImage(4, kLong, [&](int, int y) { return stripe(y); }));
+    ASSERT_TRUE(wide && tall);
+    const float kPi = 3.14159265f;
+    struct Case {
+        const char* what;
+        float rotation, scale;
+    } cases[] = {{"upright", 0, 1}, {"scaled twice", 0, 2}, {"turned 90 degrees", 90, 1}, {"turned 30 degrees", 30, 1}};
+    for (const Case& c : cases)
+        for (bool across : {true, false}) {
+            scene_->removeAllChildren();
+            RefPtr<Sprite> s = across ? Sprite::create(wide, Rect(kLong - 20, 0, 20, 4))
+                                      : Sprite::create(tall, Rect(0, kLong - 20, 4, 20));
+            add(s, 300, 300);
+            s->setRotation(c.rotation);
+            s->setScale(c.scale);
+            draw();
+            // The middles of the red and the green half, along the strip
+            // (x across, y downward along the tall one), turned clockwise.
+            const float r = c.rotation * kPi / 180, d = 5 * c.scale;
+            std::vector<RGB> got;
+            for (float k : {-d, d}) {
+                const float lx = across ? k : 0, ly = across ? 0 : -k;
+                got.push_back(at(300 + lx * std::cos(r) + ly * std::sin(r), 300 - lx * std::sin(r) + ly * std::cos(r)));
+            }
+            expectColours(got, {kRed, kGreen}, std::string(c.what) + (across ? ", wide" : ", tall"));
+        }
 }
 
 TEST_F(SpriteDrawing, ContentSizeAnchorAndTextureChanges) {

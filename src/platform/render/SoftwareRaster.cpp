@@ -116,15 +116,24 @@ struct Quad {
     // the pixel position; the row's span is where both lie in [0, 1].
     double s00, t00, dsdx, dsdy, dtdx, dtdy;
     // Texture coordinates (texels, 16.16 fixed point) at the centre of pixel
-    // (ui0, j0), and their steps by a pixel and by a row.
-    int64_t u, v, duRow, dvRow;
-    int32_t du, dv;
+    // (ui0, j0), and their steps by a pixel and by a row. 64 bits, so a
+    // texture of any size within the image budget (and far beyond) is
+    // addressed exactly: 32 bits would end at 32767 texels.
+    int64_t u, v, duRow, dvRow, du, dv;
     uint32_t colour;  // ARGB
     Tint tint;
 };
 
 // Far above the rounding error of a span's ends, far below a pixel.
 constexpr double kEdgeShift = 1e-7;
+
+// The first pixel whose centre lies at or after `x` (an edge in output
+// pixels), held within [lo, hi]; NaN gives lo.
+inline int pixelEdge(double x, int lo, int hi) {
+    const double e = std::ceil(x - 0.5);
+    if (!(e > lo)) return lo;
+    return e < hi ? static_cast<int>(e) : hi;
+}
 
 // Where on a row a parameter that grows by `slope` a pixel from `at0` (its
 // value at x = 0) lies within [0, 1]: narrows [lo, hi].
@@ -141,26 +150,25 @@ void narrow(double at0, double slope, double& lo, double& hi) {
 
 template <BlendMode kMode, bool kTinted, bool kTextured, bool kLinear>
 void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int rowEnd) {
-    const int maxX = src.width - 1, maxY = src.height - 1;
     const uint32_t colour = q.colour;
-    auto texel = [&](int32_t uu, int32_t vv) -> uint32_t {
+    const int64_t maxX = src.width - 1, maxY = src.height - 1;
+    auto texel = [&](int64_t uu, int64_t vv) -> uint32_t {
         if (!kTextured) return colour;
         if (kLinear) {
             // The four texels around the point, edges clamped.
             uu -= 32768;
             vv -= 32768;
-            const int x0 = uu >> 16, y0 = vv >> 16;
-            const uint32_t fx = (static_cast<uint32_t>(uu) >> 8) & 255,
-                           fy = (static_cast<uint32_t>(vv) >> 8) & 255;
-            const int xa = std::clamp(x0, 0, maxX), xb = std::clamp(x0 + 1, 0, maxX);
-            const uint32_t* ra = src.pixels + static_cast<size_t>(std::clamp(y0, 0, maxY)) * src.width;
-            const uint32_t* rb = src.pixels + static_cast<size_t>(std::clamp(y0 + 1, 0, maxY)) * src.width;
+            const int64_t x0 = uu >> 16, y0 = vv >> 16;
+            const uint32_t fx = static_cast<uint32_t>(uu >> 8) & 255, fy = static_cast<uint32_t>(vv >> 8) & 255;
+            const int64_t xa = std::clamp<int64_t>(x0, 0, maxX), xb = std::clamp<int64_t>(x0 + 1, 0, maxX);
+            const uint32_t* ra = src.pixels + static_cast<size_t>(std::clamp<int64_t>(y0, 0, maxY)) * src.width;
+            const uint32_t* rb = src.pixels + static_cast<size_t>(std::clamp<int64_t>(y0 + 1, 0, maxY)) * src.width;
             return lerp(lerp(ra[xa], ra[xb], fx), lerp(rb[xa], rb[xb], fx), fy);
         }
-        const int x = std::clamp(uu >> 16, 0, maxX), y = std::clamp(vv >> 16, 0, maxY);
+        const int64_t x = std::clamp<int64_t>(uu >> 16, 0, maxX), y = std::clamp<int64_t>(vv >> 16, 0, maxY);
         return src.pixels[static_cast<size_t>(y) * src.width + x];
     };
-    const int32_t du = q.du, dv = q.dv;
+    const int64_t du = q.du, dv = q.dv;
 #if defined(__SSE2__)
     const Lanes lanes(q.tint);
     const __m128i solid = _mm_set1_epi32(static_cast<int>(colour));
@@ -179,14 +187,14 @@ void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int 
             // edge compute it with rounding errors of their own: the same
             // small shift for both ends gives a centre on the edge to exactly
             // one of them, never to both or neither.
-            i0 = std::max(t.clipX0, static_cast<int>(std::ceil(lo - 0.5 - kEdgeShift)));
-            i1 = std::min(t.clipX1, static_cast<int>(std::ceil(hi - 0.5 - kEdgeShift)));
+            i0 = pixelEdge(lo - kEdgeShift, t.clipX0, t.clipX1);
+            i1 = pixelEdge(hi - kEdgeShift, t.clipX0, t.clipX1);
         }
         if (i0 >= i1) continue;
         uint32_t* d = t.pixels + static_cast<size_t>(j) * t.stride + i0;
         int n = i1 - i0;
-        int32_t u = static_cast<int32_t>(q.u + (j - q.j0) * q.duRow + static_cast<int64_t>(i0 - q.ui0) * du);
-        int32_t v = static_cast<int32_t>(q.v + (j - q.j0) * q.dvRow + static_cast<int64_t>(i0 - q.ui0) * dv);
+        int64_t u = q.u + (j - q.j0) * q.duRow + (i0 - q.ui0) * du;
+        int64_t v = q.v + (j - q.j0) * q.dvRow + (i0 - q.ui0) * dv;
 #if defined(__SSE2__)
         // Rows lie far apart in memory: ask for the pixels two rows on early.
         if (j + 2 < rowEnd) {
@@ -276,10 +284,19 @@ bool sameColour(const Color4B& a, const Color4B& b) {
 }
 
 constexpr double kFixed = 65536.0;
+// Texture coordinates and their steps are held within 2^40 texels: far
+// beyond any texture, so that clamping to the edge gives the same texel,
+// and small enough that a position plus a row of steps (target rows and
+// columns stay below 2^20) never leaves 64 bits.
+constexpr double kFixedLimit = 1099511627776.0 * kFixed;
 
 // x in 16.16 fixed point, to the nearest step.
 inline int64_t roundFixed(double x) {
-    return static_cast<int64_t>(std::floor(x * kFixed + 0.5));
+    return static_cast<int64_t>(std::clamp(std::floor(x * kFixed + 0.5), -kFixedLimit, kFixedLimit));
+}
+// x in 16.16 fixed point, rounded down.
+inline int64_t floorFixed(double x) {
+    return static_cast<int64_t>(std::clamp(std::floor(x * kFixed), -kFixedLimit, kFixedLimit));
 }
 // A 1/1024 texel nudge, so a pixel centre that falls on a texel edge by the
 // arithmetic picks the texel it lies in exactly, not its neighbour.
@@ -326,14 +343,14 @@ PaintFn prepare(const Target& t, const Source& src, BlendMode mode, const Vertex
     const double vs = (p[1].uv.y - p[0].uv.y) * h, vt = (p[3].uv.y - p[0].uv.y) * h, v0 = p[0].uv.y * h;
     const double dudx = q.dsdx * us + q.dtdx * ut, dvdx = q.dsdx * vs + q.dtdx * vt;
     const double dudy = q.dsdy * us + q.dtdy * ut, dvdy = q.dsdy * vs + q.dtdy * vt;
-    q.du = static_cast<int32_t>(roundFixed(dudx));
-    q.dv = static_cast<int32_t>(roundFixed(dvdx));
+    q.du = roundFixed(dudx);
+    q.dv = roundFixed(dvdx);
     q.duRow = roundFixed(dudy);
     q.dvRow = roundFixed(dvdy);
     const double xr = q.ui0 + 0.5, yr = q.j0 + 0.5;
     const double sr = q.s00 + xr * q.dsdx + yr * q.dsdy, tr = q.t00 + xr * q.dtdx + yr * q.dtdy;
-    q.u = static_cast<int64_t>(std::floor((u0 + sr * us + tr * ut + kNudge) * kFixed));
-    q.v = static_cast<int64_t>(std::floor((v0 + sr * vs + tr * vt + kNudge) * kFixed));
+    q.u = floorFixed(u0 + sr * us + tr * ut + kNudge);
+    q.v = floorFixed(v0 + sr * vs + tr * vt + kNudge);
 
     // The memory format keeps red in the low byte and blue in bits 16-23:
     // the lane named r here is the one that holds blue.
