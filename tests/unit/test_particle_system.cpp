@@ -216,6 +216,27 @@ TEST(ParticleEmitter, EmitsAtItsRateUpToItsTotal) {
     EXPECT_EQ(s->getTotalParticles(), 0);
 }
 
+// Elapsed times without bound (an infinite or huge time scale) or not a
+// number end the step, even when every particle dies unborn (life 0); the
+// emitter then goes on at its rate, with at most one interval saved up.
+TEST(ParticleEmitter, HugeInfiniteAndNaNStepsEndAndLeaveTheEmitterSound) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        float life, dt;
+        size_t afterHalfASecond;  // 10 a second
+    } rows[] = {{0, inf, 6},  {0, 1e30f, 6}, {0, std::numeric_limits<float>::max(), 6},
+                {1, inf, 6},  {1, 1e30f, 6}, {100, std::nanf(""), 5}};
+    for (const Row& r : rows) {
+        auto s = ParticleSystem::create(still(50, 10, r.life));
+        s->update(r.dt);
+        EXPECT_EQ(s->getParticleCount(), 0u) << "life " << r.life << ", dt " << r.dt;
+        EXPECT_TRUE(s->isActive()) << "life " << r.life << ", dt " << r.dt;
+        s->setLife(100);
+        s->update(0.5f);
+        EXPECT_EQ(s->getParticleCount(), r.afterHalfASecond) << "life " << r.life << ", dt " << r.dt;
+    }
+}
+
 TEST(ParticleEmitter, StopsAfterItsDurationAndRemovesItselfWhenEmpty) {
     for (bool autoRemove : {false, true}) {
         ParticleConfig c = still(10, 10, 0.5f);

@@ -147,17 +147,25 @@ void ParticleSystem::addParticle() {
 }
 
 void ParticleSystem::update(float dt) {
+    // A time that is not a number advances nothing (it would stall the
+    // emitter and its clock for good).
+    if (std::isnan(dt)) dt = 0;
     const size_t total = static_cast<size_t>(config_.totalParticles);
     if (active_) {
         if (config_.emissionRate > 0) {
             const float interval = 1.0f / config_.emissionRate;
             if (particles_.size() < total) emitCounter_ += dt;
-            while (particles_.size() < total && emitCounter_ >= interval) {
+            // At most as many tries a frame as the emitter holds: a huge or
+            // infinite time, or particles that die unborn (no life), would
+            // otherwise keep the loop going without end.
+            for (size_t tries = 0; tries < total && particles_.size() < total && emitCounter_ >= interval;
+                 ++tries) {
                 addParticle();
                 emitCounter_ -= interval;
             }
-            // A full emitter does not save up particles for later.
-            if (particles_.size() >= total) emitCounter_ = std::min(emitCounter_, interval);
+            // A full emitter, or one that has had its tries, does not save
+            // up particles for later.
+            if (!(emitCounter_ < interval)) emitCounter_ = std::isnan(emitCounter_) ? 0 : interval;
         }
         elapsed_ += dt;
         if (config_.duration >= 0 && config_.duration < elapsed_) stopSystem();
