@@ -1,7 +1,9 @@
 #include "platform/director/Director.h"
 
 #include <algorithm>
+#include <new>
 
+#include "platform/base/Log.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -148,12 +150,19 @@ void Director::mainLoop(float dt) {
 
 void Director::drawScene() {
     if (!renderer_) return;
-    renderer_->beginFrame();
-    if (transition_ && running_)
-        transition_->draw(*renderer_, outgoing_.get(), running_.get());
-    else if (running_)
-        running_->visit(*renderer_, RenderState{});
-    renderer_->endFrame();
+    // Memory running out while drawing costs the rest of this frame's
+    // picture, never the game.
+    try {
+        renderer_->beginFrame();
+        if (transition_ && running_)
+            transition_->draw(*renderer_, outgoing_.get(), running_.get());
+        else if (running_)
+            running_->visit(*renderer_, RenderState{});
+        renderer_->endFrame();
+    } catch (const std::bad_alloc&) {
+        log("renderer: not enough memory to draw the frame; the rest of it is dropped");
+        renderer_->abandonFrame();
+    }
 }
 
 void Director::purgeCachedData() {

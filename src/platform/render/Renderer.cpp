@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "platform/base/Log.h"
 #include "platform/render/SoftwareRaster.h"
@@ -77,7 +78,15 @@ SDL_Texture* Renderer::gpuTexture(Texture* t) {
             log("renderer: cannot make a %dx%d texture: %s", img.width, img.height, SDL_GetError());
             return nullptr;
         }
-        std::vector<Uint32> px(static_cast<size_t>(img.width) * img.height);
+        std::vector<Uint32> px;
+        try {
+            px.resize(static_cast<size_t>(img.width) * img.height);
+        } catch (const std::bad_alloc&) {
+            // Not tried again on this renderer: the texture draws nothing.
+            log("renderer: not enough memory to upload a %dx%d texture", img.width, img.height);
+            SDL_DestroyTexture(g);
+            return nullptr;
+        }
         const uint8_t* s = img.data.data();
         const int step = img.bytesPerPixel();
         for (auto& p : px) {
@@ -143,7 +152,12 @@ bool Renderer::beginTarget(RenderTarget& target) {
         RefPtr<Texture> made(new Texture(std::move(size)));
         made->target_ = true;
         if (surface_) {
-            made->memoryPixels_.assign(static_cast<size_t>(w) * h, 0xFF000000u);
+            try {
+                made->memoryPixels_.assign(static_cast<size_t>(w) * h, 0xFF000000u);
+            } catch (const std::bad_alloc&) {
+                log("renderer: not enough memory for a %dx%d render target", w, h);
+                return false;
+            }
         } else {
             made->gpu_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
             if (!made->gpu_) {
@@ -156,15 +170,24 @@ bool Renderer::beginTarget(RenderTarget& target) {
         target.texture_ = made;
         t = made.get();
     }
-    targetHadClip_ = SDL_RenderIsClipEnabled(renderer_);
-    if (targetHadClip_) SDL_RenderGetClipRect(renderer_, &targetClip_);
     if (surface_) {
         SDL_RenderFlush(renderer_);
         // A surface holding only the frame's clear needs no copy: it is
         // cleared again at the end.
         stashed_ = outputDrawn_;
-        if (stashed_) copySurface(stash_, true);
-    } else if (SDL_SetRenderTarget(renderer_, t->gpu_) != 0) {
+        if (stashed_) {
+            try {
+                stash_.resize(static_cast<size_t>(surface_->w) * surface_->h);
+            } catch (const std::bad_alloc&) {
+                log("renderer: not enough memory to keep the frame while drawing a render target");
+                return false;
+            }
+            copySurface(stash_, true);
+        }
+    }
+    targetHadClip_ = SDL_RenderIsClipEnabled(renderer_);
+    if (targetHadClip_) SDL_RenderGetClipRect(renderer_, &targetClip_);
+    if (!surface_ && SDL_SetRenderTarget(renderer_, t->gpu_) != 0) {
         log("renderer: cannot draw into a render target: %s", SDL_GetError());
         return false;
     }
@@ -382,6 +405,18 @@ void Renderer::endFrame() {
     if (window_) present();
 }
 
+void Renderer::abandonFrame() {
+    vertexCount_ = 0;
+    indices_.clear();
+    quadsOnly_ = true;
+    if (openTarget_) endTarget();
+    try {
+        endFrame();
+    } catch (const std::bad_alloc&) {
+        pendingShots_.clear();
+    }
+}
+
 void Renderer::startBatch(Texture* texture, BlendMode blend) {
     flush();
     batchTexture_ = RefPtr<Texture>(texture);
@@ -492,9 +527,18 @@ bool Renderer::drawBatchInSoftware() {
     if (Texture* t = batchTexture_.get()) {
         if (t->target_ && t->memoryPixels_.size() != static_cast<size_t>(t->pixelsWide()) * t->pixelsHigh())
             return false;
+        if (t->memoryFailed_) return true;  // nothing to draw it from
         if (t->memoryPixels_.empty()) {
             const Image& img = t->image_;
-            t->memoryPixels_.resize(static_cast<size_t>(img.width) * img.height);
+            try {
+                t->memoryPixels_.resize(static_cast<size_t>(img.width) * img.height);
+            } catch (const std::bad_alloc&) {
+                // The batch is dropped (SDL would need a copy as big), and
+                // the copy is not tried again.
+                t->memoryFailed_ = true;
+                log("renderer: not enough memory to draw a %dx%d texture", img.width, img.height);
+                return true;
+            }
             const uint8_t* s = img.data.data();
             const int step = img.bytesPerPixel();
             const bool alpha = img.format == PixelFormat::RGBA8888;

@@ -127,6 +127,10 @@ class Renderer {
 
     void beginFrame();
     void endFrame();
+    // Ends a frame whose drawing failed part way (memory ran out): what was
+    // batched is dropped, an open render target closed, and the frame ended
+    // with what it shows.
+    void abandonFrame();
 
     // Room for `count` quads of `texture` (null: plain colour) drawn with
     // `blend`, after everything drawn so far: 4 vertices each, in output

@@ -57,6 +57,9 @@ class Texture : public Ref {
     // The pixels in the memory format, for the renderer's own drawing;
     // made on its first use.
     std::vector<uint32_t> memoryPixels_;
+    // There was not memory enough for that copy: the texture draws nothing
+    // in memory.
+    bool memoryFailed_ = false;
     // A render target's picture (see RenderTarget): no pixels of its own in
     // image_, only its size. In memory its picture is memoryPixels_, changed
     // at every drawing (version_ counts them, gpuVersion_ is the one the SDL
