@@ -53,5 +53,10 @@ api-docs: configure
 bench: build
 	@bash tools/run-bench.sh $(BUILD)
 
+# Rewrites the C++ sources to .clang-format (the format test checks them).
+.PHONY: format
+format:
+	@git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'tools/*.cpp' 'tools/*.h' | xargs clang-format -i
+
 clean:
 	rm -rf $(BUILD) $(CHECK_BUILD) $(ARM64_BUILD)

@@ -5,6 +5,8 @@
 //
 //     userdata [DATA_DIR]    (default: a folder under the temporary folder;
 //                             give one on the disk the game would use)
+#include "services/userdata/UserData.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,7 +15,6 @@
 
 #include "platform/files/DataDirectory.h"
 #include "platform/store/UserStore.h"
-#include "services/userdata/UserData.h"
 #include "stats.h"
 
 namespace {

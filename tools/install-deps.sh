@@ -13,6 +13,7 @@ packages=(
   default-jdk-headless
   xvfb xauth
   python3 love libgl1-mesa-dri
+  clang-format
 )
 
 missing=()

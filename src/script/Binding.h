@@ -255,5 +255,7 @@ struct LuaGlueEntry {
 #define QN_GLUE(scriptName, wrapper, ...)                                              \
     LuaGlueEntry {                                                                     \
         scriptName, &qnbind::Thunk<&wrapper>::call, qnbind::Thunk<&wrapper>::argNames, \
-            qnbind::Thunk<&wrapper>::result, qnbind::Docs { __VA_ARGS__ }              \
+            qnbind::Thunk<&wrapper>::result, qnbind::Docs {                            \
+            __VA_ARGS__                                                                \
+        }                                                                              \
     }

@@ -42,30 +42,66 @@ void* allocateOrThrow(size_t size, size_t align) {
 
 }  // namespace
 
-void* operator new(size_t n) { return allocateOrThrow(n, 0); }
-void* operator new[](size_t n) { return allocateOrThrow(n, 0); }
-void* operator new(size_t n, std::align_val_t a) { return allocateOrThrow(n, static_cast<size_t>(a)); }
-void* operator new[](size_t n, std::align_val_t a) { return allocateOrThrow(n, static_cast<size_t>(a)); }
-void* operator new(size_t n, const std::nothrow_t&) noexcept { return allocate(n, 0); }
-void* operator new[](size_t n, const std::nothrow_t&) noexcept { return allocate(n, 0); }
+void* operator new(size_t n) {
+    return allocateOrThrow(n, 0);
+}
+void* operator new[](size_t n) {
+    return allocateOrThrow(n, 0);
+}
+void* operator new(size_t n, std::align_val_t a) {
+    return allocateOrThrow(n, static_cast<size_t>(a));
+}
+void* operator new[](size_t n, std::align_val_t a) {
+    return allocateOrThrow(n, static_cast<size_t>(a));
+}
+void* operator new(size_t n, const std::nothrow_t&) noexcept {
+    return allocate(n, 0);
+}
+void* operator new[](size_t n, const std::nothrow_t&) noexcept {
+    return allocate(n, 0);
+}
 void* operator new(size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
     return allocate(n, static_cast<size_t>(a));
 }
 void* operator new[](size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
     return allocate(n, static_cast<size_t>(a));
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 
 using namespace platform;
 
@@ -95,7 +131,9 @@ struct TexturedTriangles : Node {
 
 // Asks the batch for more quads than memory allows.
 struct HugeBatch : Node {
-    void draw(Renderer& r, const RenderState&) override { r.appendQuads(nullptr, BlendMode::Normal, 1 << 22); }
+    void draw(Renderer& r, const RenderState&) override {
+        r.appendQuads(nullptr, BlendMode::Normal, 1 << 22);
+    }
 };
 
 class OutOfMemoryDrawing : public HeadlessDrawing {
@@ -128,7 +166,8 @@ class OutOfMemoryDrawing : public HeadlessDrawing {
         scene_ = make<Scene>();
         node->setPosition(200, 300);
         scene_->addChild(node);
-        RefPtr<Sprite> small = Sprite::create(Texture::create(makeImage(20, 20, [](int, int) { return kRed; })));
+        RefPtr<Sprite> small =
+            Sprite::create(Texture::create(makeImage(20, 20, [](int, int) { return kRed; })));
         small->setPosition(900, 300);
         scene_->addChild(small);
     }

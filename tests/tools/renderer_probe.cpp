@@ -22,7 +22,8 @@ int main(int, char**) {
     SDL_Window* window = SDL_CreateWindow("probe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320, 240,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+               : nullptr;
     SDL_RendererInfo info{};
     if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) {
         std::printf("no renderer: %s\n", SDL_GetError());
@@ -34,8 +35,10 @@ int main(int, char**) {
         using GetString = const unsigned char* (*)(unsigned int);
         auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
         if (getString) {
-            if (const unsigned char* v = getString(0x1F02)) version = reinterpret_cast<const char*>(v);  // GL_VERSION
-            if (const unsigned char* r = getString(0x1F01)) device = reinterpret_cast<const char*>(r);  // GL_RENDERER
+            if (const unsigned char* v = getString(0x1F02))
+                version = reinterpret_cast<const char*>(v);  // GL_VERSION
+            if (const unsigned char* r = getString(0x1F01))
+                device = reinterpret_cast<const char*>(r);  // GL_RENDERER
         }
     }
     std::printf("%s | %s | %s\n", info.name, version, device);

@@ -87,7 +87,7 @@ TEST_F(DrawNodeDrawing, DotsLightThePixelsWhoseCentresTheyCover) {
     struct Case {
         float x, y, radius;
     };
-    const Case cases[] = {{100, 100, 1},     {200.5f, 100.5f, 1}, {300.3f, 100.7f, 1}, {400, 100, 2},
+    const Case cases[] = {{100, 100, 1},       {200.5f, 100.5f, 1},      {300.3f, 100.7f, 1}, {400, 100, 2},
                           {500.5f, 100, 2.5f}, {600.25f, 100.75f, 3.5f}, {700, 100.5f, 6}};
     for (const Case& c : cases) node_->drawDot({c.x, c.y}, c.radius, {1, 1, 1, 1});
     drawFrame(scene_.get());
@@ -104,10 +104,12 @@ TEST_F(DrawNodeDrawing, DotsLightThePixelsWhoseCentresTheyCover) {
                 lit += on;
                 if (d < inner)
                     EXPECT_TRUE(on) << "dot of radius " << c.radius << " at " << c.x << ", " << c.y
-                                    << ": pixel " << col << ", " << row << " (centre " << d << " away) is dark";
+                                    << ": pixel " << col << ", " << row << " (centre " << d
+                                    << " away) is dark";
                 if (d > outer)
                     EXPECT_FALSE(on) << "dot of radius " << c.radius << " at " << c.x << ", " << c.y
-                                     << ": pixel " << col << ", " << row << " (centre " << d << " away) is lit";
+                                     << ": pixel " << col << ", " << row << " (centre " << d
+                                     << " away) is lit";
             }
         }
         EXPECT_GT(lit, 0) << "dot at " << c.x << ", " << c.y;

@@ -55,8 +55,8 @@ TEST_F(GUIEditBoxTest, ATouchOnTheFieldStaysWithItAndTypingFillsIt) {
     // Elsewhere: the script and the GUI see it, and the focus goes.
     Tap(550, 150);
     const std::string p = std::to_string(plain);
-    EXPECT_EQ(script.Take(), "OnTouchBegan(550,150) OnTouchBeganGUI(" + p + ") OnTouchEnded(550,150) OnTouchEndedGUI(" +
-                                 p + ")");
+    EXPECT_EQ(script.Take(), "OnTouchBegan(550,150) OnTouchBeganGUI(" + p +
+                                 ") OnTouchEnded(550,150) OnTouchEndedGUI(" + p + ")");
     EXPECT_FALSE(box->GetTextField()->hasFocus());
     TextInput::instance().insertText("x");
     EXPECT_EQ(box->GetTextField()->getString(), "Ada");

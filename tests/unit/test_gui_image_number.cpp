@@ -52,13 +52,13 @@ TEST_F(ImageNumberTest, PlacementByAlignmentScaleAndSpacing) {
         std::vector<float> centres;
         int width;
     } cases[] = {
-        {105, 0, 1, {110, 132, 154}, 64},   // starts at 100
-        {105, 1, 1, {78, 100, 122}, 64},    // centred on 100
-        {105, 1, 2, {56, 100, 144}, 128},   // centred, scaled
-        {105, 2, 1, {46, 68, 90}, 64},      // ends at 100
-        {105, 2, 2, {-8, 36, 80}, 128},     // ends at 100, scaled
-        {105, 7, 1, {0, 22, 44}, 64},       // unknown code: first centre at 0
-        {0, 0, 1, {110}, 20},               // zero is one digit
+        {105, 0, 1, {110, 132, 154}, 64},  // starts at 100
+        {105, 1, 1, {78, 100, 122}, 64},   // centred on 100
+        {105, 1, 2, {56, 100, 144}, 128},  // centred, scaled
+        {105, 2, 1, {46, 68, 90}, 64},     // ends at 100
+        {105, 2, 2, {-8, 36, 80}, 128},    // ends at 100, scaled
+        {105, 7, 1, {0, 22, 44}, 64},      // unknown code: first centre at 0
+        {0, 0, 1, {110}, 20},              // zero is one digit
         {4000000000u, 0, 1, {110, 132, 154, 176, 198, 220, 242, 264, 286, 308}, 218},
     };
     for (const Case& c : cases) {

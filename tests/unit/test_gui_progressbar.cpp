@@ -108,7 +108,8 @@ TEST_F(ProgressbarTest, TextureShowsThePartTheValueCovers) {
         bar->SetCurValue(c.cur);
         platform::Sprite* s = bar->GetTextureSprite();
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(numbers(s->getTextureRect()), numbers(c.rect)) << "type " << c.type << " at " << c.cur << "/" << c.max;
+        EXPECT_EQ(numbers(s->getTextureRect()), numbers(c.rect))
+            << "type " << c.type << " at " << c.cur << "/" << c.max;
         EXPECT_EQ(s->getPosition(), c.centre) << "type " << c.type << " at " << c.cur << "/" << c.max;
         EXPECT_EQ(s->getScaleX(), 1);
     }

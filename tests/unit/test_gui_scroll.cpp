@@ -61,8 +61,8 @@ TEST_F(GUIScrollTest, RefreshReportsWaitForTheTreeAndMayRemoveEveryWindow) {
     Update();
     // Both refreshed during the walk; the first report empties the GUI and
     // the second still names its window's ID.
-    EXPECT_EQ(script.Take(), "OnScrollViewDidScroll(" + std::to_string(first) + ",-300) OnScrollViewDidScroll(" +
-                                 std::to_string(second) + ",0)");
+    EXPECT_EQ(script.Take(), "OnScrollViewDidScroll(" + std::to_string(first) +
+                                 ",-300) OnScrollViewDidScroll(" + std::to_string(second) + ",0)");
     EXPECT_EQ(QNGUIMANAGER::GetAliveGUICount(), 0u);
 }
 
@@ -91,7 +91,8 @@ TEST_F(GUIScrollTest, ButtonsOnPagesWorkAndOtherTouchesStayWithThePageView) {
     Touch(TouchPhase::Began, 20, 20);
     Touch(TouchPhase::Ended, 20, 20);
     const std::string b = std::to_string(button);
-    EXPECT_EQ(script.Take(), "OnButtonDown(" + b + ") OnTouchBegan(20,20) OnTouchEnded(20,20) OnButtonUp(" + b + ")");
+    EXPECT_EQ(script.Take(),
+              "OnButtonDown(" + b + ") OnTouchBegan(20,20) OnTouchEnded(20,20) OnButtonUp(" + b + ")");
 
     // A drag on the page view: only the touch-began the page view passed on.
     Touch(TouchPhase::Began, 300, 100);

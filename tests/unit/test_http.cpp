@@ -277,7 +277,8 @@ TEST_F(HttpTest, FailuresAreLoggedAndNeverReachTheScript) {
     } cases[] = {
         {"refused port", refused_, "\"qn_Debug\":\nHTTP Status Code : 0, tag = T", true},
         {"server error", Url("/status/500"), "\"qn_Debug\":\nHTTP Status Code : 500, tag = T", false},
-        {"body past the limit", Url("/stream/endless"), "\"qn_Debug\":\nHTTP Status Code : 200, tag = T", true},
+        {"body past the limit", Url("/stream/endless"), "\"qn_Debug\":\nHTTP Status Code : 200, tag = T",
+         true},
     };
     for (const Case& c : cases) {
         CallbackRecorder script;

@@ -1,13 +1,13 @@
 // The ID table on its own: look-up, walks that add and erase, the two
 // numbering policies and a counter that wraps past 2^32 - 1.
-#include "core/base/IdTable.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
+
+#include "core/base/IdTable.h"
 
 namespace {
 

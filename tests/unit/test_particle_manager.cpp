@@ -12,21 +12,22 @@
 namespace {
 
 std::string emitter(const char* name, float duration, float life) {
-    return writeFixture(name, "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
-                              "<key>maxParticles</key><integer>10</integer>"
-                              "<key>emissionRate</key><real>100</real>"
-                              "<key>duration</key><real>" +
-                                  std::to_string(duration) +
-                                  "</real>"
-                                  "<key>particleLifespan</key><real>" +
-                                  std::to_string(life) +
-                                  "</real>"
-                                  "<key>startColorRed</key><real>1</real>"
-                                  "<key>startColorGreen</key><real>0</real>"
-                                  "<key>startColorBlue</key><real>0</real>"
-                                  "<key>startColorAlpha</key><real>1</real>"
-                                  "<key>startColorVarianceAlpha</key><real>0.5</real>"
-                                  "</dict></plist>");
+    return writeFixture(name,
+                        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                        "<key>maxParticles</key><integer>10</integer>"
+                        "<key>emissionRate</key><real>100</real>"
+                        "<key>duration</key><real>" +
+                            std::to_string(duration) +
+                            "</real>"
+                            "<key>particleLifespan</key><real>" +
+                            std::to_string(life) +
+                            "</real>"
+                            "<key>startColorRed</key><real>1</real>"
+                            "<key>startColorGreen</key><real>0</real>"
+                            "<key>startColorBlue</key><real>0</real>"
+                            "<key>startColorAlpha</key><real>1</real>"
+                            "<key>startColorVarianceAlpha</key><real>0.5</real>"
+                            "</dict></plist>");
 }
 
 class ParticleManagerTest : public GUITest {

@@ -74,7 +74,8 @@ TEST(ParticleFile, KeysReachTheirPropertiesAndMissingOnesKeepDefaults) {
         real("startColorRed", 0.25) + real("startColorAlpha", 0.5) + real("finishColorVarianceBlue", 0.75) +
         real("rotationStart", 15) + real("rotationEndVariance", 5) + real("sourcePositionx", 100) +
         real("sourcePositiony", 200) + real("sourcePositionVariancex", 7) +
-        "<key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>1</integer>" +
+        "<key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>1</"
+        "integer>" +
         real("gravityx", 3) + real("gravityy", -4) + real("speed", 50) + real("speedVariance", 5) +
         real("radialAcceleration", 6) + real("tangentialAccelVariance", 8) +
         "<key>rotationIsDir</key><true/>" + real("maxRadius", 90) + real("minRadius", 10) +
@@ -133,7 +134,8 @@ TEST(ParticleFile, UnreadableFilesGiveNoEmitter) {
     writeFixture("not-xml.plist", "<plist><dict><key>maxParticles</key>");
     writeFixture("no-dict.plist", "<?xml version=\"1.0\"?><plist><array/></plist>");
     writeFixture("empty-file.plist", "");
-    for (const char* name : {"not-xml.plist", "no-dict.plist", "empty-file.plist", "absent.plist", "../up.plist"})
+    for (const char* name :
+         {"not-xml.plist", "no-dict.plist", "empty-file.plist", "absent.plist", "../up.plist"})
         EXPECT_EQ(ParticleSystem::createWithFile(name), nullptr) << name;
 }
 
@@ -170,7 +172,8 @@ TEST(ParticleFile, Base64AndInflateRefuseDamagedInput) {
     std::string out;
     EXPECT_TRUE(platform::decodeBase64("aGVs\n bG8=", out));
     EXPECT_EQ(out, "hello");
-    for (const char* bad : {"aGVs*G8=", "aGVsbG8=QQ", "a"}) EXPECT_FALSE(platform::decodeBase64(bad, out)) << bad;
+    for (const char* bad : {"aGVs*G8=", "aGVsbG8=QQ", "a"})
+        EXPECT_FALSE(platform::decodeBase64(bad, out)) << bad;
 
     const std::string raw(100000, 'x');
     const std::string packed = compress(raw, 15 + 16);
@@ -211,7 +214,8 @@ TEST(ParticleEmitter, EmitsAtItsRateUpToItsTotal) {
     const int huge = std::numeric_limits<int>::max();
     s->setTotalParticles(huge);
     EXPECT_EQ(s->getTotalParticles(), ParticleSystem::kMaxParticles);
-    EXPECT_EQ(ParticleSystem::create(still(huge, 1e9f, 100))->getTotalParticles(), ParticleSystem::kMaxParticles);
+    EXPECT_EQ(ParticleSystem::create(still(huge, 1e9f, 100))->getTotalParticles(),
+              ParticleSystem::kMaxParticles);
     s->setTotalParticles(-3);
     EXPECT_EQ(s->getTotalParticles(), 0);
 }
@@ -224,8 +228,8 @@ TEST(ParticleEmitter, HugeInfiniteAndNaNStepsEndAndLeaveTheEmitterSound) {
     struct Row {
         float life, dt;
         size_t afterHalfASecond;  // 10 a second
-    } rows[] = {{0, inf, 6},  {0, 1e30f, 6}, {0, std::numeric_limits<float>::max(), 6},
-                {1, inf, 6},  {1, 1e30f, 6}, {100, std::nanf(""), 5}};
+    } rows[] = {{0, inf, 6}, {0, 1e30f, 6}, {0, std::numeric_limits<float>::max(), 6},
+                {1, inf, 6}, {1, 1e30f, 6}, {100, std::nanf(""), 5}};
     for (const Row& r : rows) {
         auto s = ParticleSystem::create(still(50, 10, r.life));
         s->update(r.dt);
@@ -282,14 +286,18 @@ TEST(ParticleEmitter, GravityAndRadiusModeMotion) {
     } cases[] = {
         // Each step adds the acceleration to the velocity, then the velocity
         // to the position: after 100 steps y = g dt^2 (1 + ... + 100).
-        {"gravity pulls", [](ParticleConfig& c) { c.gravity = {0, -10}; }, 0, -5.05f, 0},
+        {"gravity pulls",
+         [](ParticleConfig& c) {
+             c.gravity = {0, -10};
+         },
+         0, -5.05f, 0},
         {"speed along the angle", [](ParticleConfig& c) { c.angle = 0, c.speed = 10; }, 10, 0, 0},
         {"radial acceleration pushes away from the source",
          [](ParticleConfig& c) { c.angle = 0, c.speed = 10, c.radialAccel = 10; }, 10 + 5.05f - 0.1f, 0, 0},
         {"the direction of travel turns the particle",
          [](ParticleConfig& c) { c.angle = 90, c.speed = 10, c.rotationIsDir = true; }, 0, 10, -90},
-        {"spin from start to end over the life",
-         [](ParticleConfig& c) { c.startSpin = 10, c.endSpin = 210; }, 0, 0, 12},
+        {"spin from start to end over the life", [](ParticleConfig& c) { c.startSpin = 10, c.endSpin = 210; },
+         0, 0, 12},
         // Radius mode: 100 to 20 over a 2 s life is 60 after 1 s, and a
         // quarter turn at 90 degrees a second.
         {"radius mode circles in",
@@ -372,7 +380,9 @@ TEST(ParticleEmitter, EveryTargetMovesParticlesToTheSameBits) {
          },
          0x47998b1bde5db604ull},
         {"gravity mode facing the way it travels",
-         [](ParticleConfig& c) { c.speed = 40, c.angleVar = 90, c.gravity = {0, -30}, c.rotationIsDir = true; },
+         [](ParticleConfig& c) {
+             c.speed = 40, c.angleVar = 90, c.gravity = {0, -30}, c.rotationIsDir = true;
+         },
          0x537e0d3fc64f24a7ull},
         {"radius mode",
          [](ParticleConfig& c) {
@@ -398,7 +408,8 @@ TEST(ParticleEmitter, EveryTargetMovesParticlesToTheSameBits) {
             for (int b = 0; b < 4; ++b) h = (h ^ ((bits >> (8 * b)) & 0xff)) * 1099511628211ull;
         };
         for (const ParticleSystem::Particle& p : s->particles()) {
-            for (float v : {p.pos.x, p.pos.y, p.color.r, p.color.g, p.color.b, p.color.a, p.size, p.rotation}) mix(v);
+            for (float v : {p.pos.x, p.pos.y, p.color.r, p.color.g, p.color.b, p.color.a, p.size, p.rotation})
+                mix(v);
         }
         ASSERT_GT(s->getParticleCount(), 20u) << k.what;
         EXPECT_EQ(h, k.digest) << k.what << std::hex << ": 0x" << h;

@@ -260,21 +260,40 @@ TEST_F(DirectorTest, ListenersRemovedWhileABatchIsDeliveredHearNoMoreOfIt) {
     enum Who { Top, Mid, Batch, Under };
     struct Case {
         const char* what;
-        Who actor;   // whose touch-began does the removing, on its first point
-        Who victim;  // whose node goes
+        Who actor;        // whose touch-began does the removing, on its first point
+        Who victim;       // whose node goes
         bool detachOnly;  // the listener leaves its node, which stays
         std::vector<std::string> expected;
     } cases[] = {
-        {"one-touch listener removes its own node", Top, Top, false,
+        {"one-touch listener removes its own node",
+         Top,
+         Top,
+         false,
          {"top 0", "mid 0", "mid 1", "batch 0 1", "under 0 1"}},
-        {"one-touch listener removes a lower one", Top, Mid, false, {"top 0", "top 1", "batch 0 1", "under 0 1"}},
-        {"one-touch listener removes a batch listener", Top, Batch, false,
-         {"top 0", "top 1", "mid 0", "mid 1", "under 0 1"}},
-        {"one-touch listener takes a lower listener off its node", Top, Mid, true,
+        {"one-touch listener removes a lower one",
+         Top,
+         Mid,
+         false,
          {"top 0", "top 1", "batch 0 1", "under 0 1"}},
-        {"batch listener removes its own node", Batch, Batch, false,
+        {"one-touch listener removes a batch listener",
+         Top,
+         Batch,
+         false,
+         {"top 0", "top 1", "mid 0", "mid 1", "under 0 1"}},
+        {"one-touch listener takes a lower listener off its node",
+         Top,
+         Mid,
+         true,
+         {"top 0", "top 1", "batch 0 1", "under 0 1"}},
+        {"batch listener removes its own node",
+         Batch,
+         Batch,
+         false,
          {"top 0", "top 1", "mid 0", "mid 1", "batch 0 1", "under 0 1"}},
-        {"batch listener removes the one after it", Batch, Under, false,
+        {"batch listener removes the one after it",
+         Batch,
+         Under,
+         false,
          {"top 0", "top 1", "mid 0", "mid 1", "batch 0 1"}},
     };
     for (const Case& c : cases) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "counting_scene.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Node.h"
-#include "counting_scene.h"
 
 using namespace platform;
 

@@ -212,7 +212,9 @@ TEST_F(PageViewTest, DragsPastAQuarterTurnAndShorterOnesSnapBack) {
         float dx;
         int page;
     } cases[] = {
-        {"51 left: next", -51, 1}, {"49 left: stays", -49, 1}, {"60 right: back", 60, 0},
+        {"51 left: next", -51, 1},
+        {"49 left: stays", -49, 1},
+        {"60 right: back", 60, 0},
         {"80 right on the first page: stays", 80, 0},
     };
     for (const Case& c : cases) {

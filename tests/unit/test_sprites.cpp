@@ -116,7 +116,10 @@ TEST_F(SpriteDrawing, TexturesBeyond32767TexelsAreAddressedExactly) {
     struct Case {
         const char* what;
         float rotation, scale;
-    } cases[] = {{"upright", 0, 1}, {"scaled twice", 0, 2}, {"turned 90 degrees", 90, 1}, {"turned 30 degrees", 30, 1}};
+    } cases[] = {{"upright", 0, 1},
+                 {"scaled twice", 0, 2},
+                 {"turned 90 degrees", 90, 1},
+                 {"turned 30 degrees", 30, 1}};
     for (const Case& c : cases)
         for (bool across : {true, false}) {
             scene_->removeAllChildren();
@@ -132,7 +135,8 @@ TEST_F(SpriteDrawing, TexturesBeyond32767TexelsAreAddressedExactly) {
             std::vector<RGB> got;
             for (float k : {-d, d}) {
                 const float lx = across ? k : 0, ly = across ? 0 : -k;
-                got.push_back(at(300 + lx * std::cos(r) + ly * std::sin(r), 300 - lx * std::sin(r) + ly * std::cos(r)));
+                got.push_back(
+                    at(300 + lx * std::cos(r) + ly * std::sin(r), 300 - lx * std::sin(r) + ly * std::cos(r)));
             }
             expectColours(got, {kRed, kGreen}, std::string(c.what) + (across ? ", wide" : ", tall"));
         }

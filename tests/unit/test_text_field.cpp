@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-
 #include <string>
 #include <vector>
 
@@ -51,13 +50,13 @@ TEST(TextFieldTest, BreaksLinesToTheBoxWidth) {
     };
     const Case cases[] = {
         {"abcdefghij", "abcd", true, "abcd|efgh|ij"},
-        {"ab cd ef", "ab cd", true, "ab cd|ef"},       // the spaces at a break are dropped
+        {"ab cd ef", "ab cd", true, "ab cd|ef"},            // the spaces at a break are dropped
         {"hello world", "hello wo", false, "hello|world"},  // the word moves down whole
         {"hello world", "hello wo", true, "hello wo|rld"},
-        {"abcdefg", "abc", false, "abc|def|g"},         // a word alone on its line is cut
+        {"abcdefg", "abc", false, "abc|def|g"},  // a word alone on its line is cut
         {"a\n\nb", "abc", false, "a||b"},
-        {"ab", "", true, "a|b"},                        // a box 0 wide: a character a line
-        {"Zoë", "Zo", true, "Zo|ë"},                    // never inside a character
+        {"ab", "", true, "a|b"},      // a box 0 wide: a character a line
+        {"Zoë", "Zo", true, "Zo|ë"},  // never inside a character
     };
     for (const Case& c : cases) {
         RefPtr<TextField> f = Field(*c.widthOf ? WidthOf(c.widthOf) : 0, 100);
@@ -65,7 +64,8 @@ TEST(TextFieldTest, BreaksLinesToTheBoxWidth) {
         f->setString(c.text);
         EXPECT_EQ(Joined(f->lines()), c.lines) << c.text << " in the width of '" << c.widthOf << "'";
         ASSERT_EQ(f->lineLabels().size(), f->lines().size()) << c.text;
-        for (size_t i = 0; i < f->lines().size(); ++i) EXPECT_EQ(f->lineLabels()[i]->getString(), f->lines()[i]);
+        for (size_t i = 0; i < f->lines().size(); ++i)
+            EXPECT_EQ(f->lineLabels()[i]->getString(), f->lines()[i]);
     }
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/base/Log.h"
@@ -109,10 +109,18 @@ TEST(Images, ToRGBAAddsOpaqueAlpha) {
 
 // Image headers made byte by byte: what each format declares, read without
 // decoding.
-std::string be16(uint32_t v) { return {char(v >> 8), char(v)}; }
-std::string be32(uint32_t v) { return be16(v >> 16) + be16(v & 0xFFFF); }
-std::string le16(uint32_t v) { return {char(v), char(v >> 8)}; }
-std::string le32(uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); }
+std::string be16(uint32_t v) {
+    return {char(v >> 8), char(v)};
+}
+std::string be32(uint32_t v) {
+    return be16(v >> 16) + be16(v & 0xFFFF);
+}
+std::string le16(uint32_t v) {
+    return {char(v), char(v >> 8)};
+}
+std::string le32(uint32_t v) {
+    return le16(v & 0xFFFF) + le16(v >> 16);
+}
 std::string bytes(std::initializer_list<int> list) {
     std::string s;
     for (int b : list) s.push_back(static_cast<char>(b));
@@ -152,9 +160,10 @@ TEST(ImageHeaders, EachFormatDeclaresItsSize) {
         {"jpeg", jpegHeader(30000, 20000), "jpg", "JPEG", 30000, 20000},
         {"gif: the first frame beyond the screen", gifHeader(10, 20, 40000, 5), "gif", "GIF", 40000, 20},
         {"bmp stored top row first", bmpHeader(640, -480), "bmp", "BMP", 640, 480},
-        {"bmp core header", "BM" + std::string(12, '\0') + le32(12) + le16(9000) + le16(7), "", "BMP", 9000, 7},
-        {"webp lossy", riff("VP8 " + le32(10) + bytes({0, 0, 0, 0x9D, 0x01, 0x2A}) + le16(16383) + le16(2)), "",
-         "WEBP", 16383, 2},
+        {"bmp core header", "BM" + std::string(12, '\0') + le32(12) + le16(9000) + le16(7), "", "BMP", 9000,
+         7},
+        {"webp lossy", riff("VP8 " + le32(10) + bytes({0, 0, 0, 0x9D, 0x01, 0x2A}) + le16(16383) + le16(2)),
+         "", "WEBP", 16383, 2},
         {"webp lossless", riff("VP8L" + le32(5) + bytes({0x2F}) + le32((99u << 14) | 199u)), "", "WEBP", 200,
          100},
         {"webp extended", riff("VP8X" + le32(10) + le32(0) + bytes({0xFF, 0xFF, 0xFF, 0x00, 0x10, 0x00})), "",
@@ -164,12 +173,12 @@ TEST(ImageHeaders, EachFormatDeclaresItsSize) {
         {"tga by its name", std::string(12, '\0') + le16(65535) + le16(65535) + bytes({32, 8}), "TgA", "TGA",
          65535, 65535},
         {"png bytes named .tga", pngHeader(1, 1), "tga", "TGA", 0x4849, 0x5244},
-        {"png whose first chunk is not the header", "\x89PNG\r\n\x1a\n" + be32(13) + "tEXt" + be32(9) + be32(9),
-         "", nullptr, 0, 0},
-        {"jpeg scan before any frame", bytes({0xFF, 0xD8, 0xFF, 0xDA}) + be16(8) + jpegHeader(1, 1), "", nullptr,
+        {"png whose first chunk is not the header",
+         "\x89PNG\r\n\x1a\n" + be32(13) + "tEXt" + be32(9) + be32(9), "", nullptr, 0, 0},
+        {"jpeg scan before any frame", bytes({0xFF, 0xD8, 0xFF, 0xDA}) + be16(8) + jpegHeader(1, 1), "",
+         nullptr, 0, 0},
+        {"jpeg with a byte where a marker belongs", bytes({0xFF, 0xD8, 0x00}) + jpegHeader(1, 1), "", nullptr,
          0, 0},
-        {"jpeg with a byte where a marker belongs", bytes({0xFF, 0xD8, 0x00}) + jpegHeader(1, 1), "", nullptr, 0,
-         0},
         {"png cut inside its header", pngHeader(5, 5).substr(0, 20), "", nullptr, 0, 0},
         {"text", "hello, this is no picture", "png", nullptr, 0, 0},
         {"svg", "<svg width='90000' height='90000'/>", "svg", nullptr, 0, 0},

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "counting_scene.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
-#include "counting_scene.h"
 #include "platform/transition/Effects.h"
 #include "render_fixture.h"
 
@@ -106,8 +106,8 @@ TEST_F(DirectorTransitions, TimeIsScaledRunsWhilePausedAndBadDurationsEndAtOnce)
         int framesShown;  // frames drawn by the transition at 10 ms
     };
     const Case cases[] = {
-        {0.1f, 1.0f, false, 10}, {0.1f, 0.5f, false, 20}, {0.1f, 2.0f, false, 5},
-        {0.1f, 1.0f, true, 10},  {0.0f, 1.0f, false, 1},  {-3.0f, 1.0f, false, 1},
+        {0.1f, 1.0f, false, 10},         {0.1f, 0.5f, false, 20}, {0.1f, 2.0f, false, 5},
+        {0.1f, 1.0f, true, 10},          {0.0f, 1.0f, false, 1},  {-3.0f, 1.0f, false, 1},
         {std::nanf(""), 1.0f, false, 1},
     };
     for (const Case& c : cases) {
@@ -264,25 +264,44 @@ TEST_F(TransitionDrawing, CompositionsShowBothScenesWhereTheyBelong) {
         std::vector<std::pair<Vec2, RGB>> expect;
     };
     const std::vector<Case> cases = {
-        {"cross-fade halfway", make<TransitionCrossFade>(1.0f), 0.5f, {{{568, 320}, kPurple}, {{5, 5}, kPurple}}},
+        {"cross-fade halfway",
+         make<TransitionCrossFade>(1.0f),
+         0.5f,
+         {{{568, 320}, kPurple}, {{5, 5}, kPurple}}},
         {"fade, second half", make<TransitionFade>(1.0f), 0.75f, {{{568, 320}, kDim}}},
-        {"move in from the left", make<TransitionMoveIn>(1.0f, TransitionMoveIn::From::Left), 0.5f,
+        {"move in from the left",
+         make<TransitionMoveIn>(1.0f, TransitionMoveIn::From::Left),
+         0.5f,
          {{{100, 320}, kBlue}, {{840, 320}, kBlue}, {{870, 320}, kRed}}},
-        {"move in from the top", make<TransitionMoveIn>(1.0f, TransitionMoveIn::From::Top), 0.5f,
+        {"move in from the top",
+         make<TransitionMoveIn>(1.0f, TransitionMoveIn::From::Top),
+         0.5f,
          {{{568, 600}, kBlue}, {{568, 100}, kRed}}},
-        {"tiles, top first", make<TransitionFadeTiles>(1.0f, Sweep::TopToBottom), 0.5f,
+        {"tiles, top first",
+         make<TransitionFadeTiles>(1.0f, Sweep::TopToBottom),
+         0.5f,
          {{{568, 620}, kBlue}, {{568, 20}, kRed}}},
-        {"tiles, bottom-left first", make<TransitionFadeTiles>(1.0f, Sweep::BottomLeftToTopRight), 0.5f,
+        {"tiles, bottom-left first",
+         make<TransitionFadeTiles>(1.0f, Sweep::BottomLeftToTopRight),
+         0.5f,
          {{{20, 20}, kBlue}, {{1116, 620}, kRed}}},
-        {"split columns", make<TransitionSplit>(1.0f, TransitionSplit::Cut::Columns), 0.5f,
+        {"split columns",
+         make<TransitionSplit>(1.0f, TransitionSplit::Cut::Columns),
+         0.5f,
          // The first column slides up by a quarter of the height, the second down.
          {{{100, 100}, kBlue}, {{100, 300}, kRed}, {{400, 600}, kBlue}, {{400, 300}, kRed}}},
-        {"shrink-grow", make<TransitionShrinkGrow>(1.0f), 0.5f,
+        {"shrink-grow",
+         make<TransitionShrinkGrow>(1.0f),
+         0.5f,
          {{{284, 320}, kBlue}, {{852, 320}, kRed}, {{568, 600}, kBlack}}},
-        {"horizontal flip, first quarter", make<TransitionFlip>(1.0f, TransitionFlip::Axis::Horizontal, false),
-         0.25f, {{{568, 320}, kRed}, {{1130, 320}, kBlack}}},
-        {"horizontal flip, last quarter", make<TransitionFlip>(1.0f, TransitionFlip::Axis::Horizontal, false),
-         0.75f, {{{568, 320}, kBlue}, {{20, 320}, kBlack}}},
+        {"horizontal flip, first quarter",
+         make<TransitionFlip>(1.0f, TransitionFlip::Axis::Horizontal, false),
+         0.25f,
+         {{{568, 320}, kRed}, {{1130, 320}, kBlack}}},
+        {"horizontal flip, last quarter",
+         make<TransitionFlip>(1.0f, TransitionFlip::Axis::Horizontal, false),
+         0.75f,
+         {{{568, 320}, kBlue}, {{20, 320}, kBlack}}},
     };
     for (const Case& c : cases) {
         Director::instance().reset();

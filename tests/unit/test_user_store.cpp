@@ -243,15 +243,17 @@ TEST(UserStore, AFileHoldingMoreThanTheStoreIsRefusedAndLeftAlone) {
         std::string refusal;  // empty: opened
     } cases[] = {
         {"trigger", table + kEndlessTrigger, false, "trigger t"},
-        {"trigger, changes still in the log", table + "INSERT INTO user_values VALUES ('k', 2, 1);" + kEndlessTrigger,
-         true, "trigger t"},
-        {"view", "CREATE TABLE real_values (key TEXT, kind INTEGER, value);"
-                 "CREATE VIEW user_values AS SELECT * FROM real_values; PRAGMA user_version=1;",
+        {"trigger, changes still in the log",
+         table + "INSERT INTO user_values VALUES ('k', 2, 1);" + kEndlessTrigger, true, "trigger t"},
+        {"view",
+         "CREATE TABLE real_values (key TEXT, kind INTEGER, value);"
+         "CREATE VIEW user_values AS SELECT * FROM real_values; PRAGMA user_version=1;",
          false, "table real_values"},
         {"other columns", "CREATE TABLE user_values (key TEXT PRIMARY KEY, v); PRAGMA user_version=1;", false,
          "table user_values"},
-        {"a check", "CREATE TABLE user_values (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value"
-                    " CHECK (length(value) < 2)) WITHOUT ROWID; PRAGMA user_version=1;",
+        {"a check",
+         "CREATE TABLE user_values (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value"
+         " CHECK (length(value) < 2)) WITHOUT ROWID; PRAGMA user_version=1;",
          false, "table user_values"},
         {"index", table + "CREATE INDEX i ON user_values (value);", false, "index i"},
         {"another table", table + "CREATE TABLE notes (text);", false, "table notes"},
@@ -282,7 +284,8 @@ TEST(UserStore, AFileHoldingMoreThanTheStoreIsRefusedAndLeftAlone) {
         EXPECT_EQ(error, "the file is not laid out as a user store (" + c.refusal + " is not the store's)")
             << c.name;
         EXPECT_EQ(fileBytes(file), before) << c.name << ": the file was changed";
-        if (c.keepLog) EXPECT_EQ(fileBytes(file.string() + "-wal"), logBefore) << c.name << ": the log was changed";
+        if (c.keepLog)
+            EXPECT_EQ(fileBytes(file.string() + "-wal"), logBefore) << c.name << ": the log was changed";
     }
 }
 
@@ -343,10 +346,10 @@ TEST(UserData, AStoreThatCouldNotBeOpenedIsTriedAgainAtTheNextCall) {
     fs::remove(file);
     QNUSERDATA::SaveInteger("LEVEL", 4);
     const int level = QNUSERDATA::GetInteger("LEVEL");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "user store " + file.string() + " cannot be opened: file is not a database\n"
-              "[Error]User Default is NULL..\n"
-              "[Error]User Default is NULL..\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "user store " + file.string() +
+                                                          " cannot be opened: file is not a database\n"
+                                                          "[Error]User Default is NULL..\n"
+                                                          "[Error]User Default is NULL..\n");
     EXPECT_EQ(missing, 0);
     EXPECT_EQ(level, 4);
     platform::closeUserStore();

@@ -146,8 +146,8 @@ TEST(Math, DistanceOfAPointFromALine) {
         {0, 5, -10, 0, 10, 0, "5"},
         {0, 0.5f, -10, 0, 10, 0, "0.5"},
         {0, 1, 0, 0, 1, 1, "0.707106769"},
-        {2, 2, 0, 0, 1, 1, "0"},   // on the line
-        {1, 2, 3, 4, 5, 6, "0"},   // on the line, beyond the two points
+        {2, 2, 0, 0, 1, 1, "0"},  // on the line
+        {1, 2, 3, 4, 5, 6, "0"},  // on the line, beyond the two points
         // A vertical line is measured as the steep line through x2 - 0.01.
         {3, 0, 0, 0, 0, 10, "2.99999857"},
         {0, 0, 1, -5, 1, 5, "0.994999528"},
@@ -204,8 +204,9 @@ TEST(Math, SegmentAgainstCircle) {
         EXPECT_EQ(QNMATH::IsCrossSegmentToCircle(r.cx, r.cy, r.r, r.x1, r.y1, r.x2, r.y2), r.crosses)
             << Call("IsCrossSegmentToCircle", args);
         float p1x = 7, p1y = 7, p2x = 7, p2y = 7;
-        EXPECT_EQ(QNMATH::FindLineCircleIntersections(r.cx, r.cy, r.r, r.x1, r.y1, r.x2, r.y2, p1x, p1y, p2x, p2y),
-                  r.count)
+        EXPECT_EQ(
+            QNMATH::FindLineCircleIntersections(r.cx, r.cy, r.r, r.x1, r.y1, r.x2, r.y2, p1x, p1y, p2x, p2y),
+            r.count)
             << Call("FindLineCircleIntersections", args);
         EXPECT_EQ(Exact(p1x) + " " + Exact(p1y) + " " + Exact(p2x) + " " + Exact(p2y),
                   std::string(r.point1X) + " " + r.point1Y + " " + r.point2X + " " + r.point2Y)
@@ -246,12 +247,9 @@ TEST(ScriptVector, RotationGettersTurnAClockwiseCopy) {
         float x, y, degree;
         const char *x2, *y2;
     } rows[] = {
-        {10, 0, 180, "-9.9999876", "0.0159254801"},
-        {10, 0, 90, "-0.0238894001", "-9.99997139"},
-        {10, 0, 0, "9.99994946", "-0.0318509191"},
-        {10, 0, 360, "10", "0"},
-        {3, 4, 30, "4.60379124", "1.95066762"},
-        {0, 0, 45, "0", "0"},
+        {10, 0, 180, "-9.9999876", "0.0159254801"}, {10, 0, 90, "-0.0238894001", "-9.99997139"},
+        {10, 0, 0, "9.99994946", "-0.0318509191"},  {10, 0, 360, "10", "0"},
+        {3, 4, 30, "4.60379124", "1.95066762"},     {0, 0, 45, "0", "0"},
     };
     for (const auto& r : rows) {
         QNMATH::SetScriptVector(0, 0, r.x, r.y);
@@ -268,11 +266,9 @@ TEST(ScriptVector, AngleIsCounterclockwiseFromTheReference) {
         float x, y, referenceX, referenceY;
         const char* degree;
     } rows[] = {
-        {0, 1, 1, 0, "90.0456543"},
-        {10, 0, 0, 10, "-90.0456543"},
+        {0, 1, 1, 0, "90.0456543"}, {10, 0, 0, 10, "-90.0456543"},
         {2, 0, 2, 0, "0"},  // lengths do not matter; not -0
-        {1, 1, 1, 0, "45.0228271"},
-        {-1, 0, 1, 0, "-180.091309"},
+        {1, 1, 1, 0, "45.0228271"}, {-1, 0, 1, 0, "-180.091309"},
         {0, 0, 1, 0, "-0"},
     };
     for (const auto& r : rows)

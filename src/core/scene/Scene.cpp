@@ -91,29 +91,52 @@ static RefPtr<platform::Transition> makeTransition(int type, float d) {
     using From = TransitionMoveIn::From;
     using Axis = TransitionFlip::Axis;
     switch (type) {
-        case 1: return make<TransitionFade>(d);
-        case 2: return make<TransitionCrossFade>(d);
-        case 3: return make<TransitionFadeTiles>(d, Sweep::TopToBottom);
-        case 4: return make<TransitionFadeTiles>(d, Sweep::BottomToTop);
-        case 5: return make<TransitionFadeTiles>(d, Sweep::TopRightToBottomLeft);
-        case 6: return make<TransitionFadeTiles>(d, Sweep::BottomLeftToTopRight);
-        case 7: return make<TransitionJumpZoom>(d);
-        case 8: return make<TransitionMoveIn>(d, From::Bottom);
-        case 9: return make<TransitionMoveIn>(d, From::Top);
-        case 10: return make<TransitionMoveIn>(d, From::Left);
-        case 11: return make<TransitionMoveIn>(d, From::Right);
-        case 12: return make<TransitionRotoZoom>(d);
-        case 13: return make<TransitionShrinkGrow>(d);
-        case 14: return make<TransitionSplit>(d, TransitionSplit::Cut::Columns);
-        case 15: return make<TransitionSplit>(d, TransitionSplit::Cut::Rows);
-        case 16: return make<TransitionTurnOffTiles>(d);
-        case 17: return make<TransitionFlip>(d, Axis::Horizontal, false);
-        case 18: return make<TransitionFlip>(d, Axis::Vertical, false);
-        case 19: return make<TransitionFlip>(d, Axis::Angular, false);
-        case 20: return make<TransitionFlip>(d, Axis::Horizontal, true);
-        case 21: return make<TransitionFlip>(d, Axis::Vertical, true);
-        case 22: return make<TransitionFlip>(d, Axis::Angular, true);
-        default: return nullptr;
+        case 1:
+            return make<TransitionFade>(d);
+        case 2:
+            return make<TransitionCrossFade>(d);
+        case 3:
+            return make<TransitionFadeTiles>(d, Sweep::TopToBottom);
+        case 4:
+            return make<TransitionFadeTiles>(d, Sweep::BottomToTop);
+        case 5:
+            return make<TransitionFadeTiles>(d, Sweep::TopRightToBottomLeft);
+        case 6:
+            return make<TransitionFadeTiles>(d, Sweep::BottomLeftToTopRight);
+        case 7:
+            return make<TransitionJumpZoom>(d);
+        case 8:
+            return make<TransitionMoveIn>(d, From::Bottom);
+        case 9:
+            return make<TransitionMoveIn>(d, From::Top);
+        case 10:
+            return make<TransitionMoveIn>(d, From::Left);
+        case 11:
+            return make<TransitionMoveIn>(d, From::Right);
+        case 12:
+            return make<TransitionRotoZoom>(d);
+        case 13:
+            return make<TransitionShrinkGrow>(d);
+        case 14:
+            return make<TransitionSplit>(d, TransitionSplit::Cut::Columns);
+        case 15:
+            return make<TransitionSplit>(d, TransitionSplit::Cut::Rows);
+        case 16:
+            return make<TransitionTurnOffTiles>(d);
+        case 17:
+            return make<TransitionFlip>(d, Axis::Horizontal, false);
+        case 18:
+            return make<TransitionFlip>(d, Axis::Vertical, false);
+        case 19:
+            return make<TransitionFlip>(d, Axis::Angular, false);
+        case 20:
+            return make<TransitionFlip>(d, Axis::Horizontal, true);
+        case 21:
+            return make<TransitionFlip>(d, Axis::Vertical, true);
+        case 22:
+            return make<TransitionFlip>(d, Axis::Angular, true);
+        default:
+            return nullptr;
     }
 }
 

@@ -214,7 +214,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (opt.listApi) {
-        for (const LuaGlueEntry& e : LuaGlue_RegistrationList()) std::printf("%s\n", LuaGlue_Signature(e).c_str());
+        for (const LuaGlueEntry& e : LuaGlue_RegistrationList())
+            std::printf("%s\n", LuaGlue_Signature(e).c_str());
         return 0;
     }
     std::error_code ec;
@@ -264,7 +265,8 @@ int main(int argc, char** argv) {
     platform::Renderer* renderer = director.getRenderer();
     // SDL starts a window with text input on; it is on only while a text
     // field has the focus.
-    if (renderer && renderer->window() && !platform::TextInput::instance().isKeyboardOpen()) SDL_StopTextInput();
+    if (renderer && renderer->window() && !platform::TextInput::instance().isKeyboardOpen())
+        SDL_StopTextInput();
 
     const bool fixedDt = opt.dtMs >= 0 || headless;
     const float fixed = static_cast<float>((opt.dtMs >= 0 ? opt.dtMs : 1000.0 / 60.0) / 1000.0);

@@ -34,7 +34,7 @@ class Progress : public Action {
   private:
     float to_;
     float from_ = 0, last_ = 0;
-    float fromT_ = 0, lastT_ = 0;  // progress (0..1) at from_ and at last_
+    float fromT_ = 0, lastT_ = 0;       // progress (0..1) at from_ and at last_
     RadialProgress* radial_ = nullptr;  // the target, while the action runs
 };
 

@@ -109,7 +109,8 @@ void Director::setNextScene() {
         outgoing_ = old;
         touches_.setEnabled(false);
     }
-    if (old && old != next && old != outgoing_ && onStack(old.get())) old->onExit();  // covered: keeps its schedules
+    if (old && old != next && old != outgoing_ && onStack(old.get()))
+        old->onExit();  // covered: keeps its schedules
     for (auto& s : departed) {
         if (s->isRunning()) s->onExit();
         s->cleanup();

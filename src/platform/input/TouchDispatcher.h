@@ -97,7 +97,7 @@ class TouchDispatcher {
     static bool stillListening(const TouchListener& l);
 
     bool enabled_ = true;
-    std::vector<Touch> touches_;  // touches currently down, by id
+    std::vector<Touch> touches_;         // touches currently down, by id
     std::unordered_set<int> swallowed_;  // ids of touches a listener swallowed
     mutable std::vector<RefPtr<TouchListener>> registered_;
     mutable std::vector<RefPtr<TouchListener>> ordered_;

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
@@ -157,8 +157,7 @@ void FontCache::trimUnused() {
         }
     }
     if (kept.size() > kKeptUnused) {
-        std::sort(kept.begin(), kept.end(),
-                  [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (size_t i = kKeptUnused; i < kept.size(); ++i) fonts_.erase(kept[i].second);
     }
     for (auto it = files_.begin(); it != files_.end();)

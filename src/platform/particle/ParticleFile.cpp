@@ -219,7 +219,8 @@ bool parseParticleDescription(const std::string& text, const std::string& fileNa
     const char* textureName = dictValue(d, "textureFileName").child_value();
     const char* textureData = dictValue(d, "textureImageData").child_value();
     if (*textureData) c.texture = embeddedTexture(textureData, extensionOf(textureName));
-    if (!c.texture && *textureName) c.texture = TextureCache::instance().addImage(folderOf(fileName) + textureName);
+    if (!c.texture && *textureName)
+        c.texture = TextureCache::instance().addImage(folderOf(fileName) + textureName);
     if (!c.texture && (*textureName || *textureData))
         log("particles: '%s' has no usable texture; its particles are drawn as squares", fileName.c_str());
 

@@ -222,8 +222,8 @@ void ParticleSystem::draw(Renderer& renderer, const RenderState& state) {
     // Where each particle's birth point lies in the emitter's space now.
     const Affine toNode = nodeToParentTransform().inverse();
     const Vec2 source = config_.sourcePosition;
-    const float tintR = state.color.r / 255.0f, tintG = state.color.g / 255.0f, tintB = state.color.b / 255.0f,
-                fade = state.opacity / 255.0f;
+    const float tintR = state.color.r / 255.0f, tintG = state.color.g / 255.0f,
+                tintB = state.color.b / 255.0f, fade = state.opacity / 255.0f;
     const BlendMode blend = config_.additive ? BlendMode::Additive : BlendMode::Normal;
 
     Vertex* v = renderer.appendQuads(config_.texture.get(), blend, static_cast<int>(n));

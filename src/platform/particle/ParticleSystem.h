@@ -73,7 +73,7 @@ struct ParticleConfig {
 
     // Radius mode.
     float startRadius = 0, startRadiusVar = 0;
-    float endRadius = 0, endRadiusVar = 0;  // endRadius < 0: the start radius kept
+    float endRadius = 0, endRadiusVar = 0;              // endRadius < 0: the start radius kept
     float rotatePerSecond = 0, rotatePerSecondVar = 0;  // degrees
 
     // Where the node is put when made from a file.
@@ -176,8 +176,8 @@ class ParticleSystem : public Node {
 
     // One particle, in the emitter's parent space at birth.
     struct Particle {
-        Vec2 pos;       // from the source position, node units
-        Vec2 birth;     // the emitter's origin at birth, parent space
+        Vec2 pos;    // from the source position, node units
+        Vec2 birth;  // the emitter's origin at birth, parent space
         Color4F color, deltaColor;
         float size = 0, deltaSize = 0;
         float rotation = 0, deltaRotation = 0;  // degrees, clockwise

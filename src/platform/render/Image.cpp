@@ -61,8 +61,8 @@ Loader loaderFor(const char* format) {
         const char* name;
         Loader load;
     } loaders[] = {
-        {"PNG", IMG_LoadPNG_RW}, {"JPEG", IMG_LoadJPG_RW}, {"GIF", IMG_LoadGIF_RW},  {"BMP", IMG_LoadBMP_RW},
-        {"WEBP", IMG_LoadWEBP_RW}, {"QOI", IMG_LoadQOI_RW}, {"TGA", IMG_LoadTGA_RW},
+        {"PNG", IMG_LoadPNG_RW},   {"JPEG", IMG_LoadJPG_RW}, {"GIF", IMG_LoadGIF_RW}, {"BMP", IMG_LoadBMP_RW},
+        {"WEBP", IMG_LoadWEBP_RW}, {"QOI", IMG_LoadQOI_RW},  {"TGA", IMG_LoadTGA_RW},
     };
     for (const auto& l : loaders)
         if (std::strcmp(l.name, format) == 0) return l.load;

@@ -9,7 +9,8 @@ namespace {
 
 class Reader {
   public:
-    explicit Reader(const std::string& bytes) : b_(reinterpret_cast<const unsigned char*>(bytes.data())), n_(bytes.size()) {}
+    explicit Reader(const std::string& bytes)
+        : b_(reinterpret_cast<const unsigned char*>(bytes.data())), n_(bytes.size()) {}
     bool has(size_t at, size_t count) const { return at <= n_ && count <= n_ - at; }
     bool is(size_t at, const char* text) const {
         const size_t len = std::strlen(text);
@@ -51,7 +52,8 @@ ImageHeader jpeg(const Reader& r) {
         if (!r.has(at, 2)) return {};
         const uint32_t length = r.be16(at);
         if (length < 2) return {};
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (length < 8 || !r.has(at, 7)) return {};
             return sized("JPEG", r.be16(at + 5), r.be16(at + 3));

@@ -122,7 +122,8 @@ SDL_Texture* Renderer::targetTexture(Texture* t) {
         t->gpuOwner_ = serial_;
         t->gpuVersion_ = t->version_ - 1;
         if (!t->gpu_) {
-            log("renderer: cannot make a %dx%d texture: %s", t->pixelsWide(), t->pixelsHigh(), SDL_GetError());
+            log("renderer: cannot make a %dx%d texture: %s", t->pixelsWide(), t->pixelsHigh(),
+                SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureScaleMode(t->gpu_, SDL_ScaleModeLinear);
@@ -159,7 +160,8 @@ bool Renderer::beginTarget(RenderTarget& target) {
                 return false;
             }
         } else {
-            made->gpu_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            made->gpu_ =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
             if (!made->gpu_) {
                 log("renderer: cannot make a %dx%d render target: %s", w, h, SDL_GetError());
                 return false;

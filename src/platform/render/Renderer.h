@@ -258,7 +258,7 @@ class Renderer {
     bool quadsOnly_ = true;
     std::vector<int> indices_;
     std::vector<Vertex> triangleQuads_;  // triangles drawn in memory, as quads
-    std::vector<int> quadIndices_;  // 0 1 2 0 2 3, 4 5 6 4 6 7, ...
+    std::vector<int> quadIndices_;       // 0 1 2 0 2 3, 4 5 6 4 6 7, ...
 
     RenderStats current_, last_;
     std::vector<std::string> pendingShots_;

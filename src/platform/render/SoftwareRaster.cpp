@@ -108,9 +108,9 @@ inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t f) {
 // One quad, set up: its rows, and where its texture coordinates start and
 // how they step.
 struct Quad {
-    int j0, j1;    // rows [j0, j1)
-    int ui0, ui1;  // columns of its bounding box, clipped
-    bool upright;  // edges along the axes: every row spans [ui0, ui1)
+    int j0, j1;     // rows [j0, j1)
+    int ui0, ui1;   // columns of its bounding box, clipped
+    bool upright;   // edges along the axes: every row spans [ui0, ui1)
     bool triangle;  // only the half s + t <= 1: the triangle of corners 0, 1 and 3
     // For other quads: the parameters s and t along the edges, affine in
     // the pixel position; the row's span is where both lie in [0, 1].
@@ -159,10 +159,13 @@ void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int 
             uu -= 32768;
             vv -= 32768;
             const int64_t x0 = uu >> 16, y0 = vv >> 16;
-            const uint32_t fx = static_cast<uint32_t>(uu >> 8) & 255, fy = static_cast<uint32_t>(vv >> 8) & 255;
+            const uint32_t fx = static_cast<uint32_t>(uu >> 8) & 255,
+                           fy = static_cast<uint32_t>(vv >> 8) & 255;
             const int64_t xa = std::clamp<int64_t>(x0, 0, maxX), xb = std::clamp<int64_t>(x0 + 1, 0, maxX);
-            const uint32_t* ra = src.pixels + static_cast<size_t>(std::clamp<int64_t>(y0, 0, maxY)) * src.width;
-            const uint32_t* rb = src.pixels + static_cast<size_t>(std::clamp<int64_t>(y0 + 1, 0, maxY)) * src.width;
+            const uint32_t* ra =
+                src.pixels + static_cast<size_t>(std::clamp<int64_t>(y0, 0, maxY)) * src.width;
+            const uint32_t* rb =
+                src.pixels + static_cast<size_t>(std::clamp<int64_t>(y0 + 1, 0, maxY)) * src.width;
             return lerp(lerp(ra[xa], ra[xb], fx), lerp(rb[xa], rb[xb], fx), fy);
         }
         const int64_t x = std::clamp<int64_t>(uu >> 16, 0, maxX), y = std::clamp<int64_t>(vv >> 16, 0, maxY);
@@ -316,7 +319,8 @@ PaintFn prepare(const Target& t, const Source& src, BlendMode mode, const Vertex
     if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
         return nullptr;
     auto edge = [](float v, int low, int high) {
-        return static_cast<int>(std::ceil(std::clamp(v - 0.5f, static_cast<float>(low), static_cast<float>(high))));
+        return static_cast<int>(
+            std::ceil(std::clamp(v - 0.5f, static_cast<float>(low), static_cast<float>(high))));
     };
     // Pixels whose centre lies inside: [min, max) on each axis.
     q.j0 = edge(minY, t.clipY0, t.clipY1);

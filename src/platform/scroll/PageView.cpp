@@ -106,7 +106,8 @@ void PageView::layoutPages() {
     const Size& s = getContentSize();
     for (size_t i = 0; i < pages_.size(); ++i) {
         const float k = static_cast<float>(i);
-        pages_[i]->setPosition(direction_ == Direction::Horizontal ? Vec2(k * s.width, 0) : Vec2(0, -k * s.height));
+        pages_[i]->setPosition(direction_ == Direction::Horizontal ? Vec2(k * s.width, 0)
+                                                                   : Vec2(0, -k * s.height));
     }
     // A drag goes on from where the pages are; a turn goes on from where it
     // has got to, in pages of the new size; at rest they show the current page.
@@ -198,7 +199,8 @@ Vec2 PageView::offsetAt(float pages) const {
 void PageView::placeTurn() {
     const float t = std::min(1.0f, animElapsed_ / kSnapSeconds);
     const float to = static_cast<float>(currentPage_);
-    inner_->setPosition(t < 1.0f ? offsetAt(animFrom_ + (to - animFrom_) * easeOut(t)) : offsetOfPage(currentPage_));
+    inner_->setPosition(t < 1.0f ? offsetAt(animFrom_ + (to - animFrom_) * easeOut(t))
+                                 : offsetOfPage(currentPage_));
 }
 
 void PageView::turnTo(int index) {

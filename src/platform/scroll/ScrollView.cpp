@@ -84,7 +84,8 @@ Vec2 ScrollView::getContentOffset() const {
 
 Vec2 ScrollView::minContainerOffset() const {
     const Size& content = getContentSize();
-    return {std::min(0.0f, viewSize_.width - content.width), std::min(0.0f, viewSize_.height - content.height)};
+    return {std::min(0.0f, viewSize_.width - content.width),
+            std::min(0.0f, viewSize_.height - content.height)};
 }
 
 Vec2 ScrollView::clampOffset(const Vec2& o) const {

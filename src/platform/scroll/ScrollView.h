@@ -113,9 +113,9 @@ class ScrollView : public ClippingNode {
 
     bool dragging_ = false;
     int touchId_ = 0;
-    Vec2 lastPoint_;       // the finger in this node's space
-    Vec2 dragDelta_;       // moved since the last tick
-    Vec2 velocity_;        // points per second
+    Vec2 lastPoint_;  // the finger in this node's space
+    Vec2 dragDelta_;  // moved since the last tick
+    Vec2 velocity_;   // points per second
     float lastDt_ = 1.0f / 60.0f;
 
     bool decelerating_ = false;

@@ -137,7 +137,8 @@ int UserStore::onBusy(void* self, int /*attempts*/) {
 
 int UserStore::onProgress(void* self) {
     auto* store = static_cast<UserStore*>(self);
-    const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - store->statementStart_);
+    const auto ran =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - store->statementStart_);
     return ran.count() - store->waitedMs_ > kStatementBudgetMs ? 1 : 0;
 }
 
@@ -227,8 +228,8 @@ bool UserStore::prepare(std::string& error) {
     // file system cannot hold the log's shared index, SQLite stays with its
     // rollback journal, which full synchronisation makes just as durable.
     const std::string setUp = std::string("CREATE TABLE IF NOT EXISTS ") + kTable;
-    if (exec("PRAGMA journal_mode=WAL", error) != SQLITE_OK || exec("PRAGMA synchronous=FULL", error) != SQLITE_OK ||
-        exec(setUp.c_str(), error) != SQLITE_OK)
+    if (exec("PRAGMA journal_mode=WAL", error) != SQLITE_OK ||
+        exec("PRAGMA synchronous=FULL", error) != SQLITE_OK || exec(setUp.c_str(), error) != SQLITE_OK)
         return false;
     if (version < kSchemaVersion &&
         exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str(), error) != SQLITE_OK)

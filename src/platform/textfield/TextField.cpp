@@ -28,7 +28,8 @@ std::string trimRight(const std::string& s) {
 
 }  // namespace
 
-RefPtr<TextField> TextField::create(const std::string& placeholder, const std::string& fontName, float fontSize) {
+RefPtr<TextField> TextField::create(const std::string& placeholder, const std::string& fontName,
+                                    float fontSize) {
     RefPtr<TextField> field = make<TextField>();
     field->placeholder_ = placeholder;
     if (!field->setFontName(fontName) || !field->setFontSize(fontSize)) return nullptr;
@@ -262,7 +263,8 @@ void TextField::attachWithIME() {
     input.setFocus(this);
     const Size box = getContentSize();
     const Vec2 a = convertToWorldSpace({0, 0}), b = convertToWorldSpace({box.width, box.height});
-    input.setInputArea(Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)));
+    input.setInputArea(
+        Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)));
     caret_->setVisible(true);
 }
 

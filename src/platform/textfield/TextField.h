@@ -45,7 +45,8 @@ class TextField : public Node, public TextInputTarget {
 
     // Null (with the font's log line) when the font cannot be loaded. An
     // empty font name: the default font.
-    static RefPtr<TextField> create(const std::string& placeholder, const std::string& fontName, float fontSize);
+    static RefPtr<TextField> create(const std::string& placeholder, const std::string& fontName,
+                                    float fontSize);
 
     TextField();
     ~TextField() override;

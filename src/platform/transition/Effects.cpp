@@ -50,16 +50,24 @@ void TransitionFadeTiles::compose(Renderer& r, Texture* out, Texture* in, float 
     drawWhole(r, in, place::identity());
     const Size d = r.designSize();
     const float w = d.width / kTileColumns, h = d.height / kTileRows;
-    for (int row = 0; row < kTileRows; ++row)      // from the top
+    for (int row = 0; row < kTileRows; ++row)           // from the top
         for (int col = 0; col < kTileColumns; ++col) {  // from the left
             const float down = static_cast<float>(row) / (kTileRows - 1);
             const float across = static_cast<float>(col) / (kTileColumns - 1);
             float reach = 0;  // 0: the first tiles to go, 1: the last
             switch (sweep_) {
-                case Sweep::TopToBottom: reach = down; break;
-                case Sweep::BottomToTop: reach = 1 - down; break;
-                case Sweep::TopRightToBottomLeft: reach = ((1 - across) + down) / 2; break;
-                case Sweep::BottomLeftToTopRight: reach = (across + (1 - down)) / 2; break;
+                case Sweep::TopToBottom:
+                    reach = down;
+                    break;
+                case Sweep::BottomToTop:
+                    reach = 1 - down;
+                    break;
+                case Sweep::TopRightToBottomLeft:
+                    reach = ((1 - across) + down) / 2;
+                    break;
+                case Sweep::BottomLeftToTopRight:
+                    reach = (across + (1 - down)) / 2;
+                    break;
             }
             // Each tile fades over half the duration, the wave taking the
             // other half to cross the screen.
@@ -97,10 +105,18 @@ void TransitionMoveIn::compose(Renderer& r, Texture* out, Texture* in, float t) 
     const float left = 1 - easeOut(t);  // share of the way still to go
     float x = 0, y = 0;
     switch (from_) {
-        case From::Bottom: y = -d.height * left; break;
-        case From::Top: y = d.height * left; break;
-        case From::Left: x = -d.width * left; break;
-        case From::Right: x = d.width * left; break;
+        case From::Bottom:
+            y = -d.height * left;
+            break;
+        case From::Top:
+            y = d.height * left;
+            break;
+        case From::Left:
+            x = -d.width * left;
+            break;
+        case From::Right:
+            x = d.width * left;
+            break;
     }
     drawWhole(r, in, place::translate(x, y));
 }
@@ -111,7 +127,8 @@ void TransitionRotoZoom::compose(Renderer& r, Texture* out, Texture* in, float t
     // over [0.4, 1], drawn above it.
     const float away = phase(t, 0.0f, 0.6f), inward = phase(t, 0.4f, 1.0f);
     if (away < 1) drawWhole(r, out, place::rotateAbout(c, 720 * away) * place::scaleAbout(c, 1 - away));
-    if (inward > 0) drawWhole(r, in, place::rotateAbout(c, -720 * (1 - inward)) * place::scaleAbout(c, inward));
+    if (inward > 0)
+        drawWhole(r, in, place::rotateAbout(c, -720 * (1 - inward)) * place::scaleAbout(c, inward));
 }
 
 void TransitionShrinkGrow::compose(Renderer& r, Texture* out, Texture* in, float t) {
@@ -135,7 +152,8 @@ void TransitionSplit::compose(Renderer& r, Texture* out, Texture* in, float t) {
         } else {
             const float h = d.height / parts;
             // Rows counted from the top: the top one slides right.
-            drawPart(r, out, Rect(0, d.height - (i + 1) * h, d.width, h), place::translate(sign * d.width * f, 0));
+            drawPart(r, out, Rect(0, d.height - (i + 1) * h, d.width, h),
+                     place::translate(sign * d.width * f, 0));
         }
     }
 }
@@ -254,7 +272,7 @@ void TransitionFlip::drawStrips(Renderer& r, Texture* picture, float cs, float s
     const Size d = r.designSize();
     const Vec2 c = centreOf(r);
     const bool columns = axis_ == Axis::Horizontal;
-    const float length = columns ? d.width : d.height;  // across the axis
+    const float length = columns ? d.width : d.height;      // across the axis
     const float half = (columns ? d.height : d.width) / 2;  // along it
     constexpr int kStrips = 160;
     const Color4B white(255, 255, 255, 255);

@@ -18,7 +18,8 @@ TEST(VectorMathGlue, ScriptFunctions) {
     } rows[] = {
         {"qn_SetVector2D(0, 0, 3, 4) return f(qn_GetVector2DLength())", "5"},
         {"return f(qn_GetVector2DNormalX()) .. ' ' .. f(qn_GetVector2DNormalY())", "0.600000024 0.800000012"},
-        {"return f(qn_GetVectorAngleDegree()) .. ' ' .. f(qn_GetVectorAngleRadian())", "36.8885994 0.643501103"},
+        {"return f(qn_GetVectorAngleDegree()) .. ' ' .. f(qn_GetVectorAngleRadian())",
+         "36.8885994 0.643501103"},
         {"qn_SetVector2D(0, 0, 0, 1) return f(qn_GetVectorAngleDegree())", "-0"},
         {"qn_SetVector2D(2, 2, 2, 2) return f(qn_GetVector2DLength()) .. ' ' .. f(qn_GetVectorAngleDegree()) "
          ".. ' ' .. f(qn_GetVectorAngleRadian())",
@@ -36,13 +37,16 @@ TEST(VectorMathGlue, ScriptFunctions) {
         {"return f(qn_GetDistancePointToLine())", "0"},
         {"qn_SetSegmentToCircle(0, 0, 5, -1, 0, 1, 0) return qn_IsCrossSegmentToCircle()", "true"},
         {"return qn_GetCrossCountSegmentToCircle()", "2"},
-        {"return f(qn_GetCrossPositionXSegmentToCircle(1)) .. ' ' .. f(qn_GetCrossPositionYSegmentToCircle(1)) "
+        {"return f(qn_GetCrossPositionXSegmentToCircle(1)) .. ' ' .. "
+         "f(qn_GetCrossPositionYSegmentToCircle(1)) "
          ".. ' ' .. f(qn_GetCrossPositionXSegmentToCircle(2))",
          "-5 0 5"},
         // Point numbers convert as unsigned: 2.9 is 2, -1 and "x" are 0.
-        {"return f(qn_GetCrossPositionXSegmentToCircle(2.9)) .. ' ' .. f(qn_GetCrossPositionXSegmentToCircle('1'))",
+        {"return f(qn_GetCrossPositionXSegmentToCircle(2.9)) .. ' ' .. "
+         "f(qn_GetCrossPositionXSegmentToCircle('1'))",
          "5 -5"},
-        {"return f(qn_GetCrossPositionXSegmentToCircle(-1)) .. ' ' .. f(qn_GetCrossPositionXSegmentToCircle('x')) "
+        {"return f(qn_GetCrossPositionXSegmentToCircle(-1)) .. ' ' .. "
+         "f(qn_GetCrossPositionXSegmentToCircle('x')) "
          ".. ' ' .. f(qn_GetCrossPositionXSegmentToCircle(3))",
          "0 0 0"},
         {"qn_SetSegmentToCircle(0, 0, 5, 6, 0, 10, 0) return tostring(qn_IsCrossSegmentToCircle()) .. ' ' .. "
