@@ -114,21 +114,6 @@ struct FailLargeAllocations {
 
 constexpr size_t kMiB = 1024 * 1024;
 
-// Draws its texture as two free triangles, which go through SDL and so
-// through the texture's SDL copy.
-struct TexturedTriangles : Node {
-    RefPtr<Texture> texture;
-    void draw(Renderer& r, const RenderState& s) override {
-        const Color4B c;
-        Vertex v[4] = {{s.transform.apply({0, 40}), c, {0, 0}},
-                       {s.transform.apply({40, 40}), c, {1, 0}},
-                       {s.transform.apply({40, 0}), c, {1, 1}},
-                       {s.transform.apply({0, 0}), c, {0, 1}}};
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        r.drawTriangles(texture.get(), BlendMode::Normal, v, 4, idx, 6);
-    }
-};
-
 // Asks the batch for more quads than memory allows.
 struct HugeBatch : Node {
     void draw(Renderer& r, const RenderState&) override {

@@ -16,7 +16,9 @@
 #include "fixture_files.h"
 #include "platform/director/Director.h"
 #include "platform/render/Image.h"
+#include "platform/render/Texture.h"
 #include "platform/render/View.h"
+#include "platform/scene/Node.h"
 
 struct RGB {
     int r = 0, g = 0, b = 0;
@@ -74,6 +76,21 @@ inline std::string writePngFixture(const std::string& name, const platform::Imag
     SDL_FreeSurface(s);
     return name;
 }
+
+// Draws its texture over 40 x 20 as two free triangles, which always go
+// through SDL (and so through the texture's GPU copy), headless too.
+struct TexturedTriangles : platform::Node {
+    platform::RefPtr<platform::Texture> texture;
+    void draw(platform::Renderer& r, const platform::RenderState& s) override {
+        const platform::Color4B c;
+        platform::Vertex v[4] = {{s.transform.apply({0, 20}), c, {0, 0}},
+                                 {s.transform.apply({40, 20}), c, {1, 0}},
+                                 {s.transform.apply({40, 0}), c, {1, 1}},
+                                 {s.transform.apply({0, 0}), c, {0, 1}}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        r.drawTriangles(texture.get(), platform::BlendMode::Normal, v, 4, idx, 6);
+    }
+};
 
 // A headless view as the director's, the director reset around each test.
 class HeadlessDrawing : public ::testing::Test {

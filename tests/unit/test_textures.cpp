@@ -344,21 +344,6 @@ TEST_F(TextureCacheTest, PurgeDropsTexturesAndUnusedFramesAndWritesASummary) {
     EXPECT_NE(log.str().find("texture cache: 2 textures, 5 KiB"), std::string::npos) << log.str();
 }
 
-// Draws its texture as two free triangles, which always go through SDL (and
-// so through the texture's GPU copy), headless too.
-struct TexturedTriangles : Node {
-    RefPtr<Texture> texture;
-    void draw(Renderer& r, const RenderState& s) override {
-        const Color4B c;
-        Vertex v[4] = {{s.transform.apply({0, 20}), c, {0, 0}},
-                       {s.transform.apply({40, 20}), c, {1, 0}},
-                       {s.transform.apply({40, 0}), c, {1, 1}},
-                       {s.transform.apply({0, 0}), c, {0, 1}}};
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        r.drawTriangles(texture.get(), BlendMode::Normal, v, 4, idx, 6);
-    }
-};
-
 // A texture drawn by two renderers in turn is uploaded to each, once; one
 // outliving its renderer is still freed safely (the sanitizer build checks
 // that), and so is one freed while its renderer lives.

@@ -5,36 +5,30 @@ namespace {
 
 IScriptHost* g_host = nullptr;
 
-constexpr const char* kNames[kCallbackCount] = {
-#define QN_CALLBACK_NAME(name, args, when) #name,
-    QN_SCRIPT_CALLBACKS(QN_CALLBACK_NAME)
-#undef QN_CALLBACK_NAME
+struct SInfo {
+    const char* name;
+    const char* args;
+    const char* when;
 };
 
-constexpr const char* kArgs[kCallbackCount] = {
-#define QN_CALLBACK_ARGS(name, args, when) args,
-    QN_SCRIPT_CALLBACKS(QN_CALLBACK_ARGS)
-#undef QN_CALLBACK_ARGS
-};
-
-constexpr const char* kWhen[kCallbackCount] = {
-#define QN_CALLBACK_WHEN(name, args, when) when,
-    QN_SCRIPT_CALLBACKS(QN_CALLBACK_WHEN)
-#undef QN_CALLBACK_WHEN
+constexpr SInfo kInfo[kCallbackCount] = {
+#define QN_CALLBACK_INFO(name, args, when) {#name, args, when},
+    QN_SCRIPT_CALLBACKS(QN_CALLBACK_INFO)
+#undef QN_CALLBACK_INFO
 };
 
 }  // namespace
 
 const char* NameOf(ECallback callback) {
-    return callback < kCallbackCount ? kNames[callback] : "";
+    return callback < kCallbackCount ? kInfo[callback].name : "";
 }
 
 const char* ArgsOf(ECallback callback) {
-    return callback < kCallbackCount ? kArgs[callback] : "";
+    return callback < kCallbackCount ? kInfo[callback].args : "";
 }
 
 const char* WhenOf(ECallback callback) {
-    return callback < kCallbackCount ? kWhen[callback] : "";
+    return callback < kCallbackCount ? kInfo[callback].when : "";
 }
 
 void Install(IScriptHost* host) {

@@ -18,7 +18,8 @@ namespace QNCALLBACK {
 // Every global function the runtime calls in the script, in the order of
 // the callback index: its name, its arguments as the script receives them
 // (name and type, for the reference and editor definitions) and when it is
-// called. The enum and the name table are both made from this one list.
+// called. The enum and the table of names, arguments and times are both made from
+// this one list.
 #define QN_SCRIPT_CALLBACKS(X)                                                                               \
     X(InitEngine, "", "once at every start and restart of the engine, after the script API is registered")   \
     X(UpdateEngine, "ms integer",                                                                            \
