@@ -1,12 +1,16 @@
 // The platform core: node order, the scheduler, the director's scene stack
 // and touch dispatch, driven without a window.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
+#include "platform/app/Lifecycle.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Node.h"
@@ -368,3 +372,48 @@ TEST_F(DirectorTest, AHandlerMayReplaceItselfWhileItRuns) {
 }
 
 }  // namespace
+
+// The system's lifecycle events, pushed as SDL pushes them on Android (from
+// another thread, the moment they happen), reach the application's handlers
+// and the cache purge in order at the next drain of the main queue, and stop
+// reaching them once the watch is off.
+TEST_F(DirectorTest, LifecycleEventsReachTheApplication) {
+    struct App : Application {
+        std::vector<std::string>& calls;
+        explicit App(std::vector<std::string>& c) : calls(c) {}
+        bool applicationDidFinishLaunching() override { return true; }
+        void applicationDidEnterBackground() override { calls.push_back("background"); }
+        void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+    };
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    auto log = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& calls = *log;
+    App app(calls);
+    // The director keeps its purgers: this one outlives the test harmlessly.
+    Director::instance().addCachePurger([weak = std::weak_ptr<std::vector<std::string>>(log)] {
+        if (auto l = weak.lock()) l->push_back("purge");
+    });
+    watchLifecycle(&app);
+
+    auto push = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    };
+    std::thread activity([&] {
+        for (Uint32 type : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND, SDL_APP_LOWMEMORY,
+                            SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND})
+            push(type);
+    });
+    activity.join();
+    EXPECT_TRUE(calls.empty()) << "handlers run on the main thread, not the sender's";
+    Director::instance().mainQueue().drain();
+    EXPECT_EQ(calls, (std::vector<std::string>{"background", "purge", "foreground"}));
+
+    watchLifecycle(nullptr);
+    push(SDL_APP_WILLENTERBACKGROUND);
+    Director::instance().mainQueue().drain();
+    EXPECT_EQ(calls.size(), 3u);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}

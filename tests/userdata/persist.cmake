@@ -11,7 +11,13 @@ file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/blocked "a file where the data directory's parent should be\n")
 
 function(play name data)
-  execute_process(COMMAND ${RUNNER} --headless --frames 3 --data-dir ${data} ${GAME}
+  if(data STREQUAL "default")
+    # No --data-dir: the folder SDL gives for the game, under XDG_DATA_HOME.
+    set(where ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${WORK}/xdg ${RUNNER})
+  else()
+    set(where ${RUNNER} --data-dir ${data})
+  endif()
+  execute_process(COMMAND ${where} --headless --frames 3 ${GAME}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
   file(WRITE ${WORK}/${name}.err "${err}")
   if(NOT rc EQUAL 0)
@@ -28,6 +34,15 @@ play(1 ${WORK}/data)
 play(2 ${WORK}/data)
 if("${err}" MATCHES "User Default is NULL")
   message(FATAL_ERROR "the store was missing in the second run:\n${err}")
+endif()
+
+# The default data directory: $XDG_DATA_HOME/qnrun/<game folder name>,
+# kept across runs the same way.
+play(1 default)
+play(2 default)
+file(GLOB stored ${WORK}/xdg/qnrun/persist/*)
+if(NOT stored OR "${err}" MATCHES "User Default is NULL")
+  message(FATAL_ERROR "nothing kept in ${WORK}/xdg/qnrun/persist:\n${err}")
 endif()
 
 play(blocked ${WORK}/blocked/data)

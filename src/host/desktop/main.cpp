@@ -61,18 +61,12 @@ int badArguments(const std::string& why) {
     return 2;
 }
 
-std::string defaultDataDir(const std::string& gameDir) {
-    std::string base;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
-        base = x;
-    else if (const char* h = std::getenv("HOME"); h && *h)
-        base = std::string(h) + "/.local/share";
-    else
-        base = "/tmp";
+// The game's name for its data folder: the game folder's own name.
+std::string gameName(const std::string& gameDir) {
     std::string name = std::filesystem::path(gameDir).lexically_normal().filename().string();
     if (name.empty() || name == "." || name == "..")
         name = std::filesystem::absolute(gameDir).lexically_normal().parent_path().filename().string();
-    return base + "/qnrun/" + (name.empty() ? "game" : name);
+    return name.empty() ? "game" : name;
 }
 
 void postTouches(platform::TouchPhase phase, std::vector<std::pair<int, platform::Vec2>> points) {
@@ -241,7 +235,8 @@ int main(int argc, char** argv) {
         if (!hostLog->ok()) return badArguments("cannot write the host log " + opt.hostLog);
         platform::setHostBridge(hostLog.get());
     }
-    platform::setDataDirectory(opt.dataDir.empty() ? defaultDataDir(opt.gameDir) : opt.dataDir);
+    platform::setDataDirectory(opt.dataDir.empty() ? platform::defaultDataDirectory(gameName(opt.gameDir))
+                                                   : opt.dataDir);
     platform::FileSystem::instance().setRoot(opt.gameDir);
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -3,11 +3,33 @@
 #include <cstdio>
 #include <mutex>
 
+#if defined(__ANDROID__)
+#include <android/log.h>
+#endif
+
 namespace platform {
 namespace {
 std::mutex g_logMutex;
 FILE* g_logCopy = nullptr;
+LogSink g_sink = defaultLogSink;
 }  // namespace
+
+void defaultLogSink(const char* line) {
+#if defined(__ANDROID__)
+    __android_log_write(ANDROID_LOG_INFO, kLogTag, line);
+#else
+    std::fputs(line, stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+#endif
+}
+
+LogSink setLogSink(LogSink sink) {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    LogSink old = g_sink;
+    g_sink = sink ? sink : defaultLogSink;
+    return old;
+}
 
 bool setLogFile(const std::string& path) {
     std::lock_guard<std::mutex> lock(g_logMutex);
@@ -29,9 +51,7 @@ void logv(const char* format, va_list args) {
     char line[kLogLineBytes];
     formatLine(line, sizeof line, format, args);
     std::lock_guard<std::mutex> lock(g_logMutex);
-    std::fputs(line, stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    g_sink(line);
     if (g_logCopy) {
         std::fputs(line, g_logCopy);
         std::fputc('\n', g_logCopy);

@@ -1,5 +1,8 @@
 #include "platform/files/DataDirectory.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -20,6 +23,23 @@ void sayOnce(const std::string& line) {
     log("%s", line.c_str());
 }
 }  // namespace
+
+std::string defaultDataDirectory(const std::string& gameName) {
+    std::string dir;
+    // SDL takes an empty XDG_DATA_HOME for the root folder; it means unset.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (!xdg || *xdg) {
+        if (char* pref = SDL_GetPrefPath("qnrun", gameName.c_str())) {
+            dir = pref;
+            SDL_free(pref);
+        }
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        dir = std::string(home) + "/.local/share/qnrun/" + gameName;
+    }
+    if (dir.empty()) dir = "/tmp/qnrun/" + gameName;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
 
 void setDataDirectory(const std::string& dir) {
     g_dir = dir;

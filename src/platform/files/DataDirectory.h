@@ -6,6 +6,13 @@
 
 namespace platform {
 void setDataDirectory(const std::string& dir);
+
+// Where a game keeps its data when the host is not told: SDL's preference
+// path for the runtime and the game (on the desktop
+// $XDG_DATA_HOME/qnrun/<gameName>, else ~/.local/share/qnrun/<gameName>; on
+// Android the application's own files folder), without the final slash. SDL
+// makes the folder. Where SDL has none (no home folder), /tmp/qnrun/<gameName>.
+std::string defaultDataDirectory(const std::string& gameName);
 // The folder, made on first use (with its parents); empty if it cannot be
 // made. Why it is missing is logged once, and again only when it changes.
 const std::string& dataDirectory();

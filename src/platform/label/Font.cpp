@@ -1,17 +1,18 @@
 #include "platform/label/Font.h"
 
+#if QN_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/RuntimeAssets.h"
 
 namespace platform {
 
@@ -22,7 +23,10 @@ bool ttfReady() {
     return ready;
 }
 
-std::string findDefaultFont() {
+#if QN_HAVE_FONTCONFIG
+// The system's sans-serif face, as fontconfig chooses it; empty when it
+// knows no font file.
+std::string systemSansSerif() {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return "";
     std::string path;
@@ -43,20 +47,21 @@ std::string findDefaultFont() {
     if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
     return path;
 }
+#endif
 
-// A system file read directly (the default font), within the resource cap.
-bool readSystemFile(const std::string& path, std::string& out) {
-    out.clear();
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uint64_t>(st.st_size) > kMaxResourceBytes)
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    out = std::move(bytes).str();
-    return !out.empty();
+// The system's face where the system says which one it is, else the face the
+// runtime ships (a device without fontconfig, a desktop whose fontconfig
+// knows no font).
+std::string findDefaultFont() {
+#if QN_HAVE_FONTCONFIG
+    if (std::string path = systemSansSerif(); !path.empty()) return path;
+#endif
+    std::string shipped = runtimeAssetPath(kFallbackFont);
+    if (SDL_RWops* rw = SDL_RWFromFile(shipped.c_str(), "rb")) {
+        SDL_RWclose(rw);
+        return shipped;
+    }
+    return "";
 }
 
 }  // namespace
@@ -85,7 +90,7 @@ std::shared_ptr<const std::string> FontCache::bytesOf(const std::string& name, c
     if (it != files_.end()) return it->second;
     std::string bytes;
     const bool read =
-        name.empty() ? readSystemFile(path, bytes) : FileSystem::instance().readWhole(name, bytes);
+        name.empty() ? readOutsideFile(path, bytes) : FileSystem::instance().readWhole(name, bytes);
     if (!read) return nullptr;
     auto shared = std::make_shared<const std::string>(std::move(bytes));
     files_.emplace(path, shared);

@@ -3,8 +3,8 @@
 //
 // A font is named by a resource name, read through FileSystem so it stays
 // inside the game folder, or by the empty name for the system's default
-// sans-serif face, which fontconfig finds outside the game folder and which
-// is read directly, and only for that name. A file's bytes are read once and
+// sans-serif face (see defaultFontPath), which lies outside the game folder
+// and is read directly, and only for that name. A file's bytes are read once and
 // shared by every size and outline width opened from it; SDL_ttf reads the
 // face from those bytes as it needs glyphs, so they stay alive as long as
 // any font made from them. Glyphs are rasterised on demand and kept by
@@ -86,8 +86,13 @@ class FontCache {
     unsigned long long uses_ = 0;
 };
 
-// The file of the system's default sans-serif font, found once with
-// fontconfig; empty when it finds none.
+// The runtime's own sans-serif face, a runtime asset (see RuntimeAssets.h):
+// DejaVu Sans from Debian's fonts-dejavu-core, its licence beside it.
+constexpr const char* kFallbackFont = "fonts/DejaVuSans.ttf";
+
+// The file of the default font, found once: the system's sans-serif face
+// where fontconfig is built in and knows one, else kFallbackFont; empty when
+// neither is there.
 std::string defaultFontPath();
 
 }  // namespace platform

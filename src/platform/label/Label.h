@@ -143,8 +143,4 @@ class Label : public Node {
     int renders_ = 0;
 };
 
-// The file of the system's default sans-serif font ("" when fontconfig finds
-// none).
-std::string defaultFontPath();
-
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "gameplay/collision/CollisionManager.h"
 #include "gameplay/particle/ParticleManager.h"
 #include "gui/manager/GUIManager.h"
+#include "platform/app/Lifecycle.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/director/Director.h"
 #include "platform/render/View.h"
@@ -112,8 +113,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     g_pEngineCore = new qn_CEngineCore();
     if (!g_pEngineCore->Create()) return false;
+    platform::watchLifecycle(this);
     OS_Log("qn runtime: engine started", LOG_COLOR_NORMAL);
     return true;
+}
+
+AppDelegate::~AppDelegate() {
+    platform::watchLifecycle(nullptr);
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -36,8 +36,11 @@ extern qn_CEngineCore* g_pEngineCore;
 void EngineCore_RequestRestart();
 
 // The application object of the runtime: launch, background, foreground.
+// Launched once by the host; from then on also told of the system's
+// lifecycle events (platform::watchLifecycle) until it is destroyed.
 class AppDelegate : public platform::Application {
   public:
+    ~AppDelegate() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
