@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "platform/app/Lifecycle.h"
+#include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Node.h"
@@ -416,4 +420,29 @@ TEST_F(DirectorTest, LifecycleEventsReachTheApplication) {
     EXPECT_EQ(calls.size(), 3u);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// Every log line goes to the one sink, whole and without its line end, and
+// the file copy still gets it; the default sink comes back on null.
+TEST(LogSinkTest, EveryLineReachesTheSinkAndTheCopy) {
+    static std::vector<std::string>* seen = nullptr;
+    std::vector<std::string> lines;
+    seen = &lines;
+    LogSink before = setLogSink([](const char* line) { seen->push_back(line); });
+    EXPECT_EQ(before, &defaultLogSink);
+    const std::string copy = ::testing::TempDir() + "log_sink_copy.txt";
+    std::remove(copy.c_str());
+    ASSERT_TRUE(setLogFile(copy));
+    log("first %d", 1);
+    log("%s", std::string(kLogLineBytes + 10, 'x').c_str());
+    setLogFile("");
+    setLogSink(nullptr);
+    EXPECT_EQ(setLogSink(nullptr), &defaultLogSink) << "null puts the default sink back";
+    seen = nullptr;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "first 1");
+    EXPECT_EQ(lines[1], std::string(kLogLineBytes - 1, 'x')) << "cut to the line buffer";
+    std::ifstream in(copy);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "first 1\n" + lines[1] + "\n");
 }
