@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "fixture_files.h"
 #include "platform/files/DataDirectory.h"
@@ -229,6 +231,172 @@ TEST(FilesDeathTest, AnAllocationFailureIsCaught) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(readWithCappedMemory(g.game.string(), "big.bin"), testing::ExitedWithCode(0),
                 "file big.bin: not enough memory to load it \\(209715200 bytes\\)");
+}
+
+// A zip archive built here, entry by entry: stored or deflated, with a
+// checksum that may be made wrong and flags that may be set.
+struct ZipWriter {
+    struct Item {
+        std::string name, data;
+        bool deflate = true;
+        std::uint32_t crcDelta = 0;
+        std::uint16_t flags = 0, method = 0xffff;
+    };
+    std::vector<Item> items;
+    static void put16(std::string& s, unsigned v) {
+        s += static_cast<char>(v & 0xff);
+        s += static_cast<char>(v >> 8 & 0xff);
+    }
+    static void put32(std::string& s, std::uint32_t v) {
+        put16(s, v & 0xffff);
+        put16(s, v >> 16);
+    }
+    static std::string deflated(const std::string& data) {
+        z_stream z{};
+        deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        std::string out(deflateBound(&z, data.size()), '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+        z.avail_in = static_cast<uInt>(data.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = static_cast<uInt>(out.size());
+        deflate(&z, Z_FINISH);
+        out.resize(z.total_out);
+        deflateEnd(&z);
+        return out;
+    }
+    std::string bytes() const {
+        std::string file, table;
+        for (const Item& i : items) {
+            const std::string packed = i.deflate ? deflated(i.data) : i.data;
+            const unsigned method = i.method != 0xffff ? i.method : i.deflate ? 8 : 0;
+            const std::uint32_t crc =
+                crc32(0, reinterpret_cast<const Bytef*>(i.data.data()), static_cast<uInt>(i.data.size())) +
+                i.crcDelta;
+            std::string common;
+            put16(common, 20);  // version needed
+            put16(common, i.flags);
+            put16(common, method);
+            put32(common, 0);  // time and date
+            put32(common, crc);
+            put32(common, static_cast<std::uint32_t>(packed.size()));
+            put32(common, static_cast<std::uint32_t>(i.data.size()));
+            put16(common, static_cast<unsigned>(i.name.size()));
+            put16(common, 0);  // extra
+            const auto offset = static_cast<std::uint32_t>(file.size());
+            put32(file, 0x04034b50);
+            file += common + i.name + packed;
+            put32(table, 0x02014b50);
+            put16(table, 20);  // made by
+            table += common;
+            put16(table, 0);  // comment
+            put16(table, 0);  // disk
+            put16(table, 0);  // internal attributes
+            put32(table, 0);  // external attributes
+            put32(table, offset);
+            table += i.name;
+        }
+        std::string end;
+        put32(end, 0x06054b50);
+        put32(end, 0);  // disks
+        put16(end, static_cast<unsigned>(items.size()));
+        put16(end, static_cast<unsigned>(items.size()));
+        put32(end, static_cast<std::uint32_t>(table.size()));
+        put32(end, static_cast<std::uint32_t>(file.size()));
+        put16(end, 7);
+        return file + table + end + "comment";
+    }
+};
+
+// A game in a zip archive, from memory as from a file: stored and deflated
+// entries read back exactly, names resolve as in a folder (refused ones
+// logged, missing ones silent), and damaged or unreadable entries are logged
+// and read as nothing.
+TEST(Files, AGameInAZipArchiveReadsLikeAFolder) {
+    ZipWriter zip;
+    std::string big(100000, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+    zip.items = {
+        {"main.lua", "print('hi')", false},
+        {"img/big.bin", big, true},
+        {"img/", "", false},
+        {"empty.txt", "", true},
+        {"../outside.txt", "S", false},
+        {"bad.txt", "damaged", true, 1},
+        {"secret.txt", "x", false, 0, 1},
+        {"bzip.txt", "x", false, 0, 0, 12},
+        {"main.lua", "second of the name", false},
+    };
+    const std::string bytes = zip.bytes();
+    const fs::path file = fixtureDir() / "game.zip";
+    writeFile(file, bytes);
+
+    for (bool inMemory : {true, false}) {
+        platform::FileSystem files;
+        std::string error;
+        ASSERT_TRUE(inMemory ? files.setArchiveInMemory(bytes, error)
+                             : files.setArchiveRoot(file.string(), error))
+            << error;
+        struct Case {
+            std::string name, bytes, log;
+        };
+        const Case cases[] = {
+            {"main.lua", "print('hi')", ""},
+            {"./img/../main.lua", "print('hi')", ""},
+            {"img/big.bin", big, ""},
+            {"empty.txt", "", ""},
+            {"missing.txt", "", ""},
+            {"img", "", ""},
+            {"../outside.txt", "", "file name refused, it leaves the game folder: ../outside.txt\n"},
+            {"/main.lua", "", "file name refused, names are relative to the game folder: /main.lua\n"},
+            {"bad.txt", "", "file bad.txt: damaged in the archive (checksum)\n"},
+            {"secret.txt", "", "file secret.txt: encrypted in the archive, not read\n"},
+            {"bzip.txt", "", "file bzip.txt: packed with method 12 in the archive, not read\n"},
+        };
+        for (const Case& c : cases) {
+            std::string out = "stale";
+            testing::internal::CaptureStderr();
+            const bool ok = files.readWhole(c.name, out);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), c.log) << c.name;
+            EXPECT_EQ(out, c.bytes) << c.name;
+            EXPECT_EQ(ok, c.name == "empty.txt" || !c.bytes.empty()) << c.name;
+        }
+    }
+
+    // What is no archive the runtime reads is refused whole, saying why.
+    struct Refused {
+        std::string bytes, error;
+    };
+    const Refused refused[] = {
+        {"PK", "is no zip archive (too short)"},
+        {std::string(100, 'x'), "is no zip archive (no end record)"},
+        {bytes.substr(bytes.size() - 29), "is damaged (its table of contents lies outside it)"},
+    };
+    for (const Refused& r : refused) {
+        platform::FileSystem files;
+        std::string error;
+        EXPECT_FALSE(files.setArchiveInMemory(r.bytes, error));
+        EXPECT_EQ(error, r.error);
+    }
+}
+
+// The package's assets, as SDL opens relative names: read through SDL's file
+// abstraction, confined by the names alone (a package has no links).
+TEST(Files, AssetRootNamesAreConfinedLexically) {
+    GameFolder g;
+    const fs::path before = fs::current_path();
+    fs::current_path(g.game);
+    platform::FileSystem files;
+    files.setAssetRoot();
+    std::string out;
+    EXPECT_TRUE(files.readWhole("sub/../a.txt", out));
+    EXPECT_EQ(out, "A");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(files.readWhole("../outside/secret.txt", out));
+    EXPECT_FALSE(files.readWhole("missing.txt", out));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "file name refused, it leaves the game folder: ../outside/secret.txt\n");
+    EXPECT_EQ(out, "");
+    fs::current_path(before);
 }
 
 }  // namespace

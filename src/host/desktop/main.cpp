@@ -61,9 +61,11 @@ int badArguments(const std::string& why) {
     return 2;
 }
 
-// The game's name for its data folder: the game folder's own name.
-std::string gameName(const std::string& gameDir) {
-    std::string name = std::filesystem::path(gameDir).lexically_normal().filename().string();
+// The game's name for its data folder: the game folder's own name, or the
+// archive's without its extension.
+std::string gameName(const std::string& gameDir, bool archive) {
+    std::filesystem::path path = std::filesystem::path(gameDir).lexically_normal();
+    std::string name = (archive ? path.stem() : path.filename()).string();
     if (name.empty() || name == "." || name == "..")
         name = std::filesystem::absolute(gameDir).lexically_normal().parent_path().filename().string();
     return name.empty() ? "game" : name;
@@ -213,7 +215,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::error_code ec;
-    if (!std::filesystem::is_directory(opt.gameDir, ec))
+    // A game is a folder, or a zip archive of one.
+    const bool archive =
+        !std::filesystem::is_directory(opt.gameDir, ec) && std::filesystem::is_regular_file(opt.gameDir, ec);
+    if (!archive && !std::filesystem::is_directory(opt.gameDir, ec))
         return badArguments("no game folder at " + opt.gameDir);
 
     bool haveDisplay = (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) ||
@@ -235,9 +240,13 @@ int main(int argc, char** argv) {
         if (!hostLog->ok()) return badArguments("cannot write the host log " + opt.hostLog);
         platform::setHostBridge(hostLog.get());
     }
-    platform::setDataDirectory(opt.dataDir.empty() ? platform::defaultDataDirectory(gameName(opt.gameDir))
-                                                   : opt.dataDir);
-    platform::FileSystem::instance().setRoot(opt.gameDir);
+    platform::setDataDirectory(
+        opt.dataDir.empty() ? platform::defaultDataDirectory(gameName(opt.gameDir, archive)) : opt.dataDir);
+    if (!archive) {
+        platform::FileSystem::instance().setRoot(opt.gameDir);
+    } else if (!platform::FileSystem::instance().setArchiveRoot(opt.gameDir, error)) {
+        return badArguments("the game " + opt.gameDir + " " + error);
+    }
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

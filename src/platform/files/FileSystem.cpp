@@ -1,5 +1,6 @@
 #include "platform/files/FileSystem.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/files/ZipArchive.h"
 
 namespace platform {
 namespace {
@@ -107,7 +109,9 @@ struct Descriptor {
     }
 };
 
-bool readOpened(int fd, const std::string& name, std::string& out) {
+// What the folder's opened file is: a regular file within the limit, whose
+// size goes to `size`; anything else is logged and refused.
+bool checkOpened(int fd, const std::string& name, std::uint64_t& size) {
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         log("file %s: cannot be read: %s", name.c_str(), std::strerror(errno));
@@ -117,11 +121,15 @@ bool readOpened(int fd, const std::string& name, std::string& out) {
         log("file %s: not a regular file", name.c_str());
         return false;
     }
-    const auto size = static_cast<std::uint64_t>(st.st_size);
+    size = static_cast<std::uint64_t>(st.st_size);
     if (size > kMaxResourceBytes) {
         log("file %s: too large to load (%llu bytes)", name.c_str(), static_cast<unsigned long long>(size));
         return false;
     }
+    return true;
+}
+
+bool readStream(SDL_RWops* rw, std::uint64_t size, const std::string& name, std::string& out) {
     try {
         out.resize(static_cast<size_t>(size));
         size_t got = 0;
@@ -132,25 +140,30 @@ bool readOpened(int fd, const std::string& name, std::string& out) {
             const bool inBuffer = got < out.size();
             char* to = inBuffer ? out.data() + got : extra;
             const size_t room = inBuffer ? out.size() - got : sizeof extra;
-            const ssize_t n = ::read(fd, to, room);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                log("file %s: cannot be read: %s", name.c_str(), std::strerror(errno));
-                empty(out);
-                return false;
+            SDL_ClearError();
+            const size_t n = SDL_RWread(rw, to, 1, room);
+            if (n == 0) {
+                // SDL says end of file and a failed read alike with 0; only
+                // the failure leaves an error.
+                const char* error = SDL_GetError();
+                if (error && *error) {
+                    log("file %s: cannot be read: %s", name.c_str(), error);
+                    empty(out);
+                    return false;
+                }
+                break;
             }
-            if (n == 0) break;
             if (inBuffer) {
-                got += static_cast<size_t>(n);
+                got += n;
                 continue;
             }
-            if (out.size() + static_cast<size_t>(n) > kMaxResourceBytes) {
+            if (out.size() + n > kMaxResourceBytes) {
                 log("file %s: too large to load (grew past %llu bytes while read)", name.c_str(),
                     static_cast<unsigned long long>(kMaxResourceBytes));
                 empty(out);
                 return false;
             }
-            out.append(extra, static_cast<size_t>(n));
+            out.append(extra, n);
             got = out.size();
         }
         out.resize(got);  // a file that shrank while being read
@@ -165,16 +178,15 @@ bool readOpened(int fd, const std::string& name, std::string& out) {
 
 }  // namespace
 
-bool resolveInFolder(const std::string& folder, const char* what, const std::string& name,
-                     std::string& path) {
-    path.clear();
+bool normaliseName(const std::string& name, const char* what, std::string& relative) {
+    relative.clear();
     if (name.empty()) return false;
     if (name.find('\0') != std::string::npos) {
-        log("file name refused, it holds a NUL byte: %s", name.c_str());
+        if (what) log("file name refused, it holds a NUL byte: %s", name.c_str());
         return false;
     }
     if (name[0] == '/') {
-        log("file name refused, names are relative to the %s: %s", what, name.c_str());
+        if (what) log("file name refused, names are relative to the %s: %s", what, name.c_str());
         return false;
     }
     std::vector<std::string> parts, kept;
@@ -186,15 +198,22 @@ bool resolveInFolder(const std::string& folder, const char* what, const std::str
         } else if (!kept.empty()) {
             kept.pop_back();
         } else {
-            log("file name refused, it leaves the %s: %s", what, name.c_str());
+            if (what) log("file name refused, it leaves the %s: %s", what, name.c_str());
             return false;
         }
     }
-    std::string relative;
     for (const std::string& part : kept) {
         if (!relative.empty()) relative += '/';
         relative += part;
     }
+    return true;
+}
+
+bool resolveInFolder(const std::string& folder, const char* what, const std::string& name,
+                     std::string& path) {
+    path.clear();
+    std::string relative;
+    if (!normaliseName(name, what, relative)) return false;
 
     std::string joined = folder;
     if (!joined.empty() && joined.back() != '/' && !relative.empty()) joined += '/';
@@ -218,18 +237,50 @@ bool resolveInFolder(const std::string& folder, const char* what, const std::str
     return true;
 }
 
+FileSystem::FileSystem() = default;
+FileSystem::~FileSystem() = default;
+
 FileSystem& FileSystem::instance() {
     static FileSystem fs;
     return fs;
 }
 
 void FileSystem::setRoot(const std::string& dir) {
+    kind_ = Kind::Folder;
+    archive_.reset();
     root_ = dir;
     if (!root_.empty() && root_.back() != '/') root_ += '/';
 }
 
+void FileSystem::setAssetRoot() {
+    kind_ = Kind::Assets;
+    archive_.reset();
+    root_.clear();
+}
+
+bool FileSystem::setArchiveRoot(const std::string& path, std::string& error) {
+    auto archive = ZipArchive::open(SDL_RWFromFile(path.c_str(), "rb"), error);
+    if (!archive) return false;
+    kind_ = Kind::Archive;
+    archive_ = std::move(archive);
+    root_.clear();
+    return true;
+}
+
+bool FileSystem::setArchiveInMemory(std::string bytes, std::string& error) {
+    auto archive = ZipArchive::fromMemory(std::move(bytes), error);
+    if (!archive) return false;
+    kind_ = Kind::Archive;
+    archive_ = std::move(archive);
+    root_.clear();
+    return true;
+}
+
 bool FileSystem::resolve(const std::string& name, std::string& path) const {
-    return resolveInFolder(root_, "game folder", name, path);
+    if (kind_ == Kind::Folder) return resolveInFolder(root_, "game folder", name, path);
+    if (normaliseName(name, "game folder", path) && !path.empty()) return true;
+    path.clear();
+    return false;
 }
 
 bool FileSystem::readWhole(const std::string& name, std::string& out) const {
@@ -237,15 +288,51 @@ bool FileSystem::readWhole(const std::string& name, std::string& out) const {
     try {
         std::string path;
         if (!resolve(name, path)) return false;
-        // Non-blocking, so opening a pipe cannot hang; fstat then sees what
-        // was opened.
-        Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-        if (file.fd < 0) {
-            if (errno != ENOENT && errno != ENOTDIR)
-                log("file %s: cannot be read: %s", name.c_str(), std::strerror(errno));
-            return false;
+        SDL_RWops* rw = nullptr;
+        std::uint64_t size = 0;
+        switch (kind_) {
+            case Kind::Folder: {
+                // Non-blocking, so opening a pipe cannot hang; fstat then
+                // sees what was opened.
+                Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+                if (file.fd < 0) {
+                    if (errno != ENOENT && errno != ENOTDIR)
+                        log("file %s: cannot be read: %s", name.c_str(), std::strerror(errno));
+                    return false;
+                }
+                if (!checkOpened(file.fd, name, size)) return false;
+                FILE* stream = ::fdopen(file.fd, "rb");
+                if (!stream) {
+                    log("file %s: cannot be read: %s", name.c_str(), std::strerror(errno));
+                    return false;
+                }
+                file.fd = -1;  // the stream has it now
+                rw = SDL_RWFromFP(stream, SDL_TRUE);
+                if (!rw) {
+                    std::fclose(stream);
+                    log("file %s: cannot be read: %s", name.c_str(), SDL_GetError());
+                    return false;
+                }
+                break;
+            }
+            case Kind::Assets: {
+                rw = SDL_RWFromFile(path.c_str(), "rb");
+                if (!rw) return false;  // missing
+                const Sint64 known = SDL_RWsize(rw);
+                if (known > 0 && static_cast<std::uint64_t>(known) > kMaxResourceBytes) {
+                    SDL_RWclose(rw);
+                    log("file %s: too large to load (%llu bytes)", name.c_str(),
+                        static_cast<unsigned long long>(known));
+                    return false;
+                }
+                size = known > 0 ? static_cast<std::uint64_t>(known) : 0;
+                break;
+            }
+            case Kind::Archive:
+                return archive_->read(path, name, out);
         }
-        return readOpened(file.fd, name, out);
+        std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> closing(rw, SDL_RWclose);
+        return readStream(rw, size, name, out);
     } catch (const std::exception& e) {
         empty(out);
         log("file %s: cannot be read: %s", name.c_str(), e.what());
