@@ -109,8 +109,9 @@ JNIEXPORT void JNICALL Java_org_qnrt_host_GameActivity_J2cOnResume(JNIEnv*, jcla
 // ---- org.qnrt.host.GameLoop -------------------------------------------------
 
 // Starts the engine once per process: the game folder is the root of every
-// resource name, the data folder (when not empty) keeps the user data, and
-// headless runs draw offscreen. False when the engine did not start, or was
+// resource name (empty: the package's assets), the data folder keeps the
+// user data (empty: SDL's preference path), and headless runs draw
+// offscreen. False when the engine did not start, or was
 // started before.
 JNIEXPORT jboolean JNICALL Java_org_qnrt_host_GameLoop_nativeStart(JNIEnv* env, jclass, jstring gameDir,
                                                                    jstring dataDir, jboolean headless) {
@@ -121,8 +122,15 @@ JNIEXPORT jboolean JNICALL Java_org_qnrt_host_GameLoop_nativeStart(JNIEnv* env, 
     g_state = EngineState::Failed;
     g_mainThread = std::this_thread::get_id();
 
-    platform::FileSystem::instance().setRoot(jnihost::toUtf8(env, gameDir));
-    if (std::string data = jnihost::toUtf8(env, dataDir); !data.empty()) platform::setDataDirectory(data);
+    // An empty game folder is the package's assets (Android); an empty data
+    // folder is SDL's preference path (the application's files on Android).
+    const std::string game = jnihost::toUtf8(env, gameDir);
+    if (game.empty())
+        platform::FileSystem::instance().setAssetRoot();
+    else
+        platform::FileSystem::instance().setRoot(game);
+    const std::string data = jnihost::toUtf8(env, dataDir);
+    platform::setDataDirectory(!data.empty() ? data : platform::defaultDataDirectory("game"));
     if (SDL_Init(0) != 0) {
         platform::log("GameLoop.nativeStart: SDL cannot start: %s", SDL_GetError());
         return JNI_FALSE;

@@ -6,7 +6,8 @@ public final class GameLoop {
     private GameLoop() {}
 
     // Starts the engine (once per process) with the game folder as the root
-    // of resource names and dataDir (may be empty) for the user data.
+    // of resource names (empty: the package's assets) and dataDir for the
+    // user data (empty: SDL's preference path for the application).
     public static native boolean nativeStart(String gameDir, String dataDir, boolean headless);
 
     // One frame; false once the game has ended, before a start, or when
