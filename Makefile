@@ -5,9 +5,10 @@
 BUILD ?= build
 CHECK_BUILD ?= build-check
 ARM64_BUILD ?= build-arm64
+LUAJIT_BUILD ?= build-luajit
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test check check-arm64 bench clean
+.PHONY: deps configure build run test test-luajit check check-arm64 bench clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -28,6 +29,14 @@ check: deps
 	@cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQN_SANITIZE=ON -DQN_BUILD_BENCH=OFF > /dev/null
 	@cmake --build $(CHECK_BUILD) -j $(JOBS)
 	@cd $(CHECK_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite again with the runtime built against LuaJIT (in
+# build-luajit/); tests that hold under one interpreter only carry its label.
+test-luajit:
+	@QN_LUA=luajit bash tools/install-deps.sh
+	@cmake -S . -B $(LUAJIT_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQN_LUA=luajit -DQN_BUILD_BENCH=OFF > /dev/null
+	@cmake --build $(LUAJIT_BUILD) -j $(JOBS)
+	@cd $(LUAJIT_BUILD) && ctest --output-on-failure -j $(JOBS) -LE '^lua5.1-only$$'
 
 # Tests that cannot run under the emulator, by name:
 #   window.*  a real window on the virtual display: the arm64 sysroot holds no
@@ -59,4 +68,4 @@ format:
 	@git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'tools/*.cpp' 'tools/*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(ARM64_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(ARM64_BUILD) $(LUAJIT_BUILD)

@@ -16,6 +16,9 @@ packages=(
   clang-format
 )
 
+# A build against LuaJIT (make test-luajit) asks for its headers too.
+if [ "${QN_LUA:-}" = "luajit" ]; then packages+=(libluajit-5.1-dev); fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
