@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <type_traits>
 
 #include "gameplay/random/Random.h"
@@ -128,10 +129,44 @@ int mathRandomSeed(lua_State* L) {
     return 0;
 }
 
+// ---- LuaJIT's ffi library -----------------------------------------------------
+// LuaJIT offers ffi to `require` through package.preload. It lets a script
+// call any C function and read or write any memory, and a game folder is
+// outside input, so a state gets it only from a build that asks for it
+// (QN_LUAJIT_FFI).
+
+#if defined(LUAJIT_VERSION) && !defined(QN_LUAJIT_FFI)
+void closeForeignFunctionLibrary(lua_State* L) {
+    lua_getglobal(L, "package");
+    if (lua_istable(L, -1)) {
+        for (const char* list : {"preload", "loaded"}) {
+            lua_getfield(L, -1, list);
+            if (lua_istable(L, -1)) {
+                lua_pushnil(L);
+                lua_setfield(L, -2, "ffi");
+            }
+            lua_pop(L, 1);
+        }
+    }
+    lua_pop(L, 1);
+}
+#endif
+
 }  // namespace
+
+const char* LuaGlue_InterpreterName() {
+#if defined(LUAJIT_VERSION)
+    return LUAJIT_VERSION;
+#else
+    return LUA_RELEASE;
+#endif
+}
 
 void LuaGlue_OpenStandardLibraries(lua_State* L) {
     luaL_openlibs(L);
+#if defined(LUAJIT_VERSION) && !defined(QN_LUAJIT_FFI)
+    closeForeignFunctionLibrary(L);
+#endif
     makeInt64Table(L, "__s64", s64ToString, s64Eq, s64Lt, s64Le);
     makeInt64Table(L, "__u64", u64ToString, u64Eq, u64Lt, u64Le);
     lua_getglobal(L, "math");
