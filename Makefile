@@ -31,12 +31,12 @@ check: deps
 	@cd $(CHECK_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite again with the runtime built against LuaJIT (in
-# build-luajit/); tests that hold under one interpreter only carry its label.
+# build-luajit/); a test that holds under Lua 5.1 only is listed there as not run.
 test-luajit:
 	@QN_LUA=luajit bash tools/install-deps.sh
 	@cmake -S . -B $(LUAJIT_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQN_LUA=luajit -DQN_BUILD_BENCH=OFF > /dev/null
 	@cmake --build $(LUAJIT_BUILD) -j $(JOBS)
-	@cd $(LUAJIT_BUILD) && ctest --output-on-failure -j $(JOBS) -LE '^lua5.1-only$$'
+	@cd $(LUAJIT_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Tests that cannot run under the emulator, by name:
 #   window.*  a real window on the virtual display: the arm64 sysroot holds no

@@ -45,6 +45,7 @@ const char* usage() {
            "  --data-dir DIR        where user data persists\n"
            "  --log FILE            also copy the debug log to FILE\n"
            "  --list-api            print every script function with its signature, one a line\n"
+           "  --version             the runtime's version and the Lua interpreter it carries\n"
            "  --help                this text\n";
 }
 
@@ -62,6 +63,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--list-api") {
             o.listApi = true;
         } else if (a == "--headless") {
@@ -108,7 +111,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
-    if (o.help || o.listApi) return true;
+    if (o.help || o.version || o.listApi) return true;
     if (o.gameDir.empty()) {
         error = "no game folder given";
         return false;

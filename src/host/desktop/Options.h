@@ -40,6 +40,7 @@ struct Options {
     std::string logFile;
     std::string gameDir;
     bool help = false;
+    bool version = false;  // print the runtime's version and its interpreter, and stop
     bool listApi = false;  // print the script functions and stop
 };
 

@@ -26,6 +26,7 @@
 #include "script/ApiReference.h"
 #include "script/Registry.h"
 #include "script/ScriptHost.h"
+#include "script/StandardLibrary.h"
 
 namespace {
 
@@ -205,8 +206,9 @@ int main(int argc, char** argv) {
     runner::Options opt;
     std::string error;
     if (!runner::parseOptions(argc, argv, opt, error)) return badArguments(error + "\n" + runner::usage());
-    if (opt.help) {
-        std::fputs(runner::usage(), stdout);
+    if (opt.help || opt.version) {
+        std::printf("qnrun %s (%s)\n", QN_RUNTIME_VERSION, LuaGlue_InterpreterName());
+        if (opt.help) std::fputs(runner::usage(), stdout);
         return 0;
     }
     if (opt.listApi) {
