@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Bunnymark side by side: our runner in a window, LÖVE in a window, and our
-runner headless, at N = 1,000, 10,000 and 50,000 bunnies; then the largest N
-each windowed side holds within 16.7 ms a frame.
+"""Bunnymark side by side, ours and LÖVE, at N = 1,000, 10,000 and 50,000
+bunnies: first on the GPU path with the drawing thrown away (gpu.py: the
+main thread's CPU time a frame, desktop GL and GLES2), then in windows on
+the software GL desktop (wall-clock frame times, ours headless too) and the
+largest N each windowed side holds there within 16.7 ms a frame.
 
     bench/bunnymark/run.py [BUILD_DIR]      (default: build)
 
@@ -10,9 +12,9 @@ xvfb-run); without xvfb-run only the headless column is measured, and without
 the `love` command LÖVE's columns are skipped. Every run has a time-out and
 the whole search a time budget, so the script ends within a few minutes.
 
-The figures are the games' own: the wall-clock time between two frames'
-updates, averaged over the measured frames after a warm-up (see
-game/main.lua). Prints figures only; nothing here passes or fails on time.
+The software GL desktop's figures are the games' own: the wall-clock time
+between two frames' updates, averaged over the measured frames after a
+warm-up (see game/main.lua). Prints figures only; nothing here passes or fails on time.
 """
 import os
 import queue
@@ -23,6 +25,8 @@ import sys
 import tempfile
 import threading
 import time
+
+import gpu
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.join(HERE, "game")
@@ -193,6 +197,12 @@ def main():
 
     sides = Sides(build, window, peer)
     started = time.monotonic()
+    if window:
+        gpu.run(build, sides.data, peer, notes)
+    else:
+        notes.append("no display: the GPU path's table is skipped")
+    print()
+    print("software GL desktop (Mesa's llvmpipe rasterising on the CPU):")
     print("bunnymark: mean ms per frame, wall clock, after warm-up; 1136x640; lower is better")
     if window:
         print("windows on Xvfb, software GL; ours: qnrun --uncapped; LÖVE: love.graphics.draw per bunny, vsync off")
@@ -222,6 +232,8 @@ def main():
                 elif row[key] is None:
                     row[key] = r
         rows[n] = row
+        print("  software GL desktop N=%d: %s" % (n, ", ".join("%s %s" % (k, cell(r)) for k, r in row.items()
+                                                             if runs[k] is not None)), flush=True)
         for key, r in row.items():
             if isinstance(r, str):
                 notes.append("N=%d %s: %s" % (n, key, r))

@@ -11,11 +11,16 @@
 -- Each frame's time is the wall-clock time between two UpdateEngine calls:
 -- one whole frame of the runtime (input, script, drawing, present). Once the
 -- measuring is over the game prints one line
---   bunnymark N=<n> frames=<k> mean_ms=<m> median10_ms=<d> min10_ms=<a> max10_ms=<b>
+--   bunnymark N=<n> frames=<k> mean_ms=<m> median10_ms=<d> min10_ms=<a> max10_ms=<b> cpu_ms=<c>
 -- where mean is the measured time over the frames and the median, min and
 -- max are of the ten-frame means (the wall clock has whole milliseconds, so
--- single frames are too coarse to rank). The run then goes on until the
--- runner's last frame or until the harness stops it.
+-- single frames are too coarse to rank), and cpu is the main thread's CPU
+-- time per measured frame as the kernel counts it (the first field of
+-- /proc/thread-self/schedstat, read at the first and the last stamp; "-"
+-- where that file cannot be read). When the measuring starts the game prints
+-- "bunnymark measuring", so that a harness can start a profiler on cue. The
+-- run then goes on until the runner's last frame or until the harness stops
+-- it.
 
 local W, H, SIZE = 1136, 640, 32
 local MAX_X, MAX_Y = W - SIZE, H - SIZE
@@ -33,7 +38,16 @@ end
 
 local count, warmupFrames, measureFrames, measureMs, warmupMs
 local bx, by, vx, vy, ids
-local frame, stamps, warmupStart, done
+local frame, stamps, warmupStart, done, cpuStart
+
+-- Nanoseconds of CPU time the calling thread has used, or nil.
+local function threadCpuNs()
+    local f = io and io.open("/proc/thread-self/schedstat")
+    if not f then return nil end
+    local ns = f:read("*n")
+    f:close()
+    return ns
+end
 
 function InitEngine()
     count = math.floor(setting("BUNNIES", 1000))
@@ -54,7 +68,7 @@ function InitEngine()
         qn_SetRenderImagePosition(ids[i], bx[i] + SIZE / 2, H - by[i] - SIZE / 2)
     end
     if ids[1] == 0 then print("bunnymark: bunny.png did not load") end
-    frame, stamps, done = 0, {}, false
+    frame, stamps, done, cpuStart = 0, {}, false, nil
 end
 
 local function report()
@@ -68,8 +82,10 @@ local function report()
     local median = #blocks > 0 and blocks[math.floor((#blocks + 1) / 2)] or total / k
     local low = #blocks > 0 and blocks[1] or median
     local high = #blocks > 0 and blocks[#blocks] or median
-    print(string.format("bunnymark N=%d frames=%d mean_ms=%.3f median10_ms=%.3f min10_ms=%.3f max10_ms=%.3f",
-                        count, k, total / k, median, low, high))
+    local cpuEnd = threadCpuNs()
+    local cpu = (cpuStart and cpuEnd) and string.format("%.4f", (cpuEnd - cpuStart) / 1e6 / k) or "-"
+    print(string.format("bunnymark N=%d frames=%d mean_ms=%.3f median10_ms=%.3f min10_ms=%.3f max10_ms=%.3f cpu_ms=%s",
+                        count, k, total / k, median, low, high, cpu))
     if io and io.stdout then io.stdout:flush() end
 end
 
@@ -104,7 +120,12 @@ function UpdateEngine(ms)
     local now = qn_GetCurrentTime()
     if not warmupStart then warmupStart = now end
     if #stamps == 0 then
-        if frame > warmupFrames or since(warmupStart, now) >= warmupMs then stamps[1] = now end
+        if frame > warmupFrames or since(warmupStart, now) >= warmupMs then
+            stamps[1] = now
+            cpuStart = threadCpuNs()
+            print("bunnymark measuring")
+            if io and io.stdout then io.stdout:flush() end
+        end
         return
     end
     stamps[#stamps + 1] = now

@@ -1,8 +1,9 @@
 -- Bunnymark on the peer: the same bunnies, image and motion as
 -- ../game/main.lua, drawn with one love.graphics.draw per bunny, or with one
 -- SpriteBatch when BENCH_MODE=batch. The same environment settings, the same
--- frame times (between two love.update calls, ten-frame means) and the same
--- report line; it quits by itself once it has printed it. With BENCH_SPLIT=1
+-- frame times (between two love.update calls, ten-frame means), the same
+-- main-thread CPU time and the same lines; it quits by itself once it has
+-- printed its report. With BENCH_SPLIT=1
 -- it also prints the milliseconds per measured frame spent in love.update's
 -- loop and in love.draw.
 
@@ -21,6 +22,16 @@ local image, batch
 local frame, stamps, warmupStart
 local split, updateMs, drawMs = os.getenv("BENCH_SPLIT") == "1", 0, 0
 local clock = love.timer.getTime
+local cpuStart
+
+-- Nanoseconds of CPU time the calling thread has used, or nil.
+local function threadCpuNs()
+    local f = io.open("/proc/thread-self/schedstat")
+    if not f then return nil end
+    local ns = f:read("*n")
+    f:close()
+    return ns
+end
 
 function love.load()
     count = math.floor(setting("BUNNIES", 1000))
@@ -60,8 +71,10 @@ local function report()
     local median = #blocks > 0 and blocks[math.floor((#blocks + 1) / 2)] or total / k
     local low = #blocks > 0 and blocks[1] or median
     local high = #blocks > 0 and blocks[#blocks] or median
-    print(string.format("bunnymark N=%d frames=%d mean_ms=%.3f median10_ms=%.3f min10_ms=%.3f max10_ms=%.3f",
-                        count, k, total / k, median, low, high))
+    local cpuEnd = threadCpuNs()
+    local cpu = (cpuStart and cpuEnd) and string.format("%.4f", (cpuEnd - cpuStart) / 1e6 / k) or "-"
+    print(string.format("bunnymark N=%d frames=%d mean_ms=%.3f median10_ms=%.3f min10_ms=%.3f max10_ms=%.3f cpu_ms=%s",
+                        count, k, total / k, median, low, high, cpu))
     if split then
         print(string.format("bunnymark-split update_ms=%.3f draw_ms=%.3f", updateMs / k, drawMs / k))
     end
@@ -98,7 +111,12 @@ function love.update(dt)
     local now = love.timer.getTime() * 1000
     if not warmupStart then warmupStart = now end
     if #stamps == 0 then
-        if frame > warmupFrames or now - warmupStart >= warmupMs then stamps[1] = now end
+        if frame > warmupFrames or now - warmupStart >= warmupMs then
+            stamps[1] = now
+            cpuStart = threadCpuNs()
+            print("bunnymark measuring")
+            io.stdout:flush()
+        end
         return
     end
     stamps[#stamps + 1] = now
