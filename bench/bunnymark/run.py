@@ -14,7 +14,8 @@ the whole search a time budget, so the script ends within a few minutes.
 
 The software GL desktop's figures are the games' own: the wall-clock time
 between two frames' updates, averaged over the measured frames after a
-warm-up (see game/main.lua). Prints figures only; nothing here passes or fails on time.
+warm-up (see game/main.lua). Prints figures only; nothing here passes or
+fails on time.
 """
 import os
 import queue
