@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless
   xvfb xauth
-  python3 love libgl1-mesa-dri
+  python3 love libgl1-mesa-dri linux-perf
   clang-format
 )
 

@@ -41,9 +41,10 @@ SIZES = [1000, 10000, 50000]
 PAIRS = 5
 RUN_TIMEOUT = 45  # seconds for one side of a pair, start-up included
 SAMPLE_HZ = 1999  # perf's sampling rate of the main thread
-# Warm-up and measuring by time only: 1.5 s, then 3 s (the frame counts are
-# out of reach).
-RUN = {"BENCH_WARMUP": "1000000", "BENCH_WARMUP_SECONDS": "1.5", "BENCH_FRAMES": "1000000", "BENCH_SECONDS": "3"}
+# Warm-up and measuring by time only: 1 s, then 2 s (the frame counts are
+# out of reach). Even 50,000 bunnies make over a hundred frames in that time,
+# and the thirty pairs take about three minutes.
+RUN = {"BENCH_WARMUP": "1000000", "BENCH_WARMUP_SECONDS": "1", "BENCH_FRAMES": "1000000", "BENCH_SECONDS": "2"}
 NOOP = {"GALLIUM_NOOP": "1"}
 # (label, our environment, LÖVE's environment): SDL's OpenGL renderer, and
 # its OpenGL ES 2 one as on a phone (LÖVE on an OpenGL ES context beside it).
@@ -284,6 +285,7 @@ def run(build, data_dir, peer, notes):
     if not peer:
         notes.append("GPU path: LÖVE's rows are skipped")
 
+    started = time.monotonic()
     frames = RUN_TIMEOUT * 1000  # more than the run can reach; the game stops itself measuring
     load = os.getloadavg()[0]
     print("GPU path, drawing thrown away (GALLIUM_NOOP=1): main-thread CPU ms a frame; %d pairs at each N, both "
@@ -361,5 +363,6 @@ def run(build, data_dir, peer, notes):
                 format(n, ","), ratio(ours.median(), love.median()), ratio(op["lua"], lp["lua"]),
                 ratio(op["runtime"], lp["runtime"]), ratio(op["driver"], lp["driver"])))
     end = os.getloadavg()[0]
-    print("load average %.1f at the start of the GPU path's runs, %.1f at the end" % (load, end))
+    print("load average %.1f at the start of the GPU path's runs, %.1f at the end; %.0f s" % (
+        load, end, time.monotonic() - started))
     shutil.rmtree(scratch, ignore_errors=True)
