@@ -283,7 +283,7 @@ def run(build, data_dir, peer, notes):
         notes.append("this runner has no --stats: GL draws and bytes uploaded read n/a")
     peer_name = peer_label() if peer else None
     if not peer:
-        notes.append("GPU path: LÖVE's rows are skipped")
+        notes.append("GPU path: no `love`, so LÖVE's rows are skipped")
 
     started = time.monotonic()
     frames = RUN_TIMEOUT * 1000  # more than the run can reach; the game stops itself measuring
@@ -331,6 +331,9 @@ def run(build, data_dir, peer, notes):
                     if side.perf_data and os.path.exists(side.perf_data):
                         cell.samples.update(samples_by_part(side.perf_data))
                         os.remove(side.perf_data)
+                    elif side.perf_data:
+                        notes.append("GPU path, %s, N=%d, %s: perf recorded no samples of the main thread" % (
+                            label, n, key))
                 if stats and os.path.exists(stats_file):
                     draws, uploaded = render_stats(stats_file)
                     ours.draws = draws if draws is not None else ours.draws
