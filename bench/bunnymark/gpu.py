@@ -240,6 +240,17 @@ def peer_label():
     return "LÖVE %s" % m.group(1) if m else "LÖVE"
 
 
+def runner_version(runner):
+    """The runner's version line, which names its Lua interpreter, or ""."""
+    try:
+        out = subprocess.run([runner, "--version"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                             timeout=20)
+    except (OSError, subprocess.TimeoutExpired):
+        return ""
+    lines = out.stdout.splitlines()
+    return lines[0].strip() if out.returncode == 0 and lines else ""
+
+
 def runner_has_stats(runner):
     try:
         out = subprocess.run([runner, "--help"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
@@ -290,6 +301,9 @@ def run(build, data_dir, peer, notes):
     load = os.getloadavg()[0]
     print("GPU path, drawing thrown away (GALLIUM_NOOP=1): main-thread CPU ms a frame; %d pairs at each N, both "
           "sides at once, each pinned to its own core; load average %.1f" % (PAIRS, load), flush=True)
+    print("ours: %s, QN_RENDER_COMPOSE=gpu%s" % (runner_version(runner) or runner,
+                                                 "; %s with love.graphics.draw per bunny" % peer_name if peer else ""),
+          flush=True)
     cells = {}
     for label, ours_env, peer_env in RENDERERS:
         for n in SIZES:
