@@ -137,9 +137,10 @@ std::string markdown() {
         std::string h = runHeading(i, runs[i]);
         o << "- [" << h << "](#" << anchor(h) << ") (" << runs[i].entries.size() << ")\n";
     }
-    o << "- [Callbacks](#callbacks) (" << QNCALLBACK::kCallbackCount << ")\n\n";
-    o << total << " functions in " << runs.size() << " families, and " << QNCALLBACK::kCallbackCount
-      << " callbacks.\n";
+    // The enum's underlying type is a byte, which a stream writes as a character.
+    const int callbackCount = QNCALLBACK::kCallbackCount;
+    o << "- [Callbacks](#callbacks) (" << callbackCount << ")\n\n";
+    o << total << " functions in " << runs.size() << " families, and " << callbackCount << " callbacks.\n";
 
     for (size_t i = 0; i < runs.size(); ++i) {
         o << "\n## " << runHeading(i, runs[i]) << "\n";
@@ -294,6 +295,19 @@ int check(bool strict) {
         ++wrong;
     }
     if (L) lua_close(L);
+    // Both files are text: a control character is a value written as a
+    // character by mistake (a byte-sized number streamed as a char).
+    for (const Output& out : outputs()) {
+        size_t line = 1;
+        for (unsigned char c : out.content) {
+            if (c == '\n') ++line;
+            if (c < 0x20 && c != '\n') {
+                std::printf("wrong %s: control character 0x%02X on line %zu\n", out.name, c, line);
+                ++wrong;
+                break;
+            }
+        }
+    }
     std::printf("%zu entries' docs missing, %zu wrong\n", missing, wrong);
     return wrong || (strict && missing) ? 1 : 0;
 }
