@@ -39,47 +39,42 @@ PixelBox boxAround(const Affine& toPixels, float x0, float y0, float x1, float y
 // what is left.
 class ScopedClip {
   public:
-    ScopedClip(Renderer& renderer, PixelBox& box) : renderer_(renderer), sdl_(renderer.sdl()) {
+    ScopedClip(Renderer& renderer, PixelBox& box) : renderer_(renderer) {
         const Size out = renderer.outputSize();
         box.left = std::max(box.left, 0);
         box.top = std::max(box.top, 0);
         box.right = std::min(box.right, static_cast<int>(out.width));
         box.bottom = std::min(box.bottom, static_cast<int>(out.height));
-        hadClip_ = sdl_ && SDL_RenderIsClipEnabled(sdl_);
+        hadClip_ = renderer.clipRect(previous_);
         if (hadClip_) {
-            SDL_RenderGetClipRect(sdl_, &previous_);
             box.left = std::max(box.left, previous_.x);
             box.top = std::max(box.top, previous_.y);
             box.right = std::min(box.right, previous_.x + previous_.w);
             box.bottom = std::min(box.bottom, previous_.y + previous_.h);
         }
-        if (box.empty() || !sdl_) return;
-        // What is batched so far was drawn under the clip in force before.
-        renderer_.flush();
+        if (box.empty()) return;
+        // What is batched so far is drawn under the clip in force before.
         const SDL_Rect clip{box.left, box.top, box.width(), box.height()};
-        SDL_RenderSetClipRect(sdl_, &clip);
+        renderer_.setClipRect(&clip);
         set_ = true;
     }
     ~ScopedClip() {
         if (!set_) return;
-        renderer_.flush();
-        SDL_RenderSetClipRect(sdl_, hadClip_ ? &previous_ : nullptr);
+        renderer_.setClipRect(hadClip_ ? &previous_ : nullptr);
     }
     ScopedClip(const ScopedClip&) = delete;
     ScopedClip& operator=(const ScopedClip&) = delete;
 
   private:
     Renderer& renderer_;
-    SDL_Renderer* sdl_;
     SDL_Rect previous_{};
     bool hadClip_ = false;
     bool set_ = false;
 };
 
-bool readBox(SDL_Renderer* sdl, const PixelBox& box, std::vector<Uint32>& pixels) {
+bool readBox(Renderer& renderer, const PixelBox& box, std::vector<Uint32>& pixels) {
     pixels.resize(static_cast<size_t>(box.width()) * box.height());
-    const SDL_Rect r{box.left, box.top, box.width(), box.height()};
-    return SDL_RenderReadPixels(sdl, &r, kMemoryFormat, pixels.data(), box.width() * 4) == 0;
+    return renderer.readPixels(SDL_Rect{box.left, box.top, box.width(), box.height()}, pixels.data());
 }
 
 }  // namespace
@@ -135,15 +130,12 @@ void ClippingNode::visitWithImage(Renderer& renderer, const RenderState& parent)
                                               stencilImage_->nodeToParentTransform());
     PixelBox box = boxAround(toPixels, 0, 0, content.width, content.height);
     ScopedClip clip(renderer, box);
-    SDL_Renderer* sdl = renderer.sdl();
-    if (box.empty() || !sdl) return;
+    if (box.empty()) return;
 
     std::vector<Uint32> before, after;
-    renderer.flush();
-    if (!readBox(sdl, box, before)) return;
+    if (!readBox(renderer, box, before)) return;
     Node::visit(renderer, parent);
-    renderer.flush();
-    if (!readBox(sdl, box, after)) return;
+    if (!readBox(renderer, box, after)) return;
 
     // Where the image is transparent the pixel goes back to what it was.
     const Affine toContent = toPixels.inverse();
@@ -169,15 +161,7 @@ void ClippingNode::visitWithImage(Renderer& renderer, const RenderState& parent)
             }
         }
     if (!changed) return;
-    SDL_Texture* copy =
-        SDL_CreateTexture(sdl, kMemoryFormat, SDL_TEXTUREACCESS_STATIC, box.width(), box.height());
-    if (!copy) return;
-    SDL_UpdateTexture(copy, nullptr, after.data(), box.width() * 4);
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
-    const SDL_Rect to{box.left, box.top, box.width(), box.height()};
-    SDL_RenderCopy(sdl, copy, nullptr, &to);
-    SDL_RenderFlush(sdl);
-    SDL_DestroyTexture(copy);
+    renderer.writePixels(SDL_Rect{box.left, box.top, box.width(), box.height()}, after.data());
 }
 
 }  // namespace platform

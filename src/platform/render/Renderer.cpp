@@ -8,6 +8,7 @@
 #include <new>
 
 #include "platform/base/Log.h"
+#include "platform/render/GlBatcher.h"
 #include "platform/render/SoftwareRaster.h"
 #include "platform/render/Texture.h"
 
@@ -47,7 +48,108 @@ void clipPolygon(std::vector<Vertex>& poly, std::vector<Vertex>& out, int axis, 
     poly.swap(out);
 }
 std::vector<uint64_t> g_liveRenderers;
+// Renderers drawing with our own GL, by serial.
+std::vector<std::pair<uint64_t, GlBatcher*>> g_liveGl;
+
+GlBatcher* liveGl(uint64_t serial) {
+    for (auto& [s, gl] : g_liveGl)
+        if (s == serial) return gl;
+    return nullptr;
+}
 }  // namespace
+
+void Renderer::releaseGlCopy(uint64_t owner, unsigned texture, unsigned framebuffer) {
+    if (!texture && !framebuffer) return;
+    if (GlBatcher* gl = liveGl(owner)) {
+        gl->deleteFramebuffer(framebuffer);
+        gl->deleteTexture(texture);
+    }
+}
+
+const char* Renderer::backend() const {
+    if (surface_) return "memory";
+    if (gl_) return gl_->isEs() ? "gles2" : "gl";
+    return "sdl";
+}
+
+unsigned Renderer::glTexture(Texture* t) {
+    if (!t) return 0;
+    if (t->target_) return t->gpuOwner_ == serial_ ? t->glTexture_ : 0;
+    if (t->gpuOwner_ != serial_) {
+        releaseGpuCopy(t->gpuOwner_, t->gpu_);
+        releaseGlCopy(t->gpuOwner_, t->glTexture_, t->glFramebuffer_);
+        t->gpu_ = nullptr;
+        t->glTexture_ = t->glFramebuffer_ = 0;
+        t->gpuOwner_ = serial_;
+        const Image& img = t->image_;
+        std::string why;
+        // The image's bytes go up as they are: RGBA or RGB rows, top first.
+        t->glTexture_ = gl_->makeTexture(img.width, img.height, img.bytesPerPixel(), img.data.data(), why);
+        if (!t->glTexture_) {
+            // Not tried again on this renderer: the texture draws nothing.
+            log("renderer: cannot make a %dx%d texture: %s", img.width, img.height, why.c_str());
+            return 0;
+        }
+        ++current_.uploads;
+        t->gpuFilter_ = Texture::Filter::Linear;
+    }
+    if (t->glTexture_ && t->gpuFilter_ != t->filter_) {
+        gl_->setFilter(t->glTexture_, t->filter_ == Texture::Filter::Linear);
+        t->gpuFilter_ = t->filter_;
+    }
+    return t->glTexture_;
+}
+
+bool Renderer::clipRect(SDL_Rect& rect) const {
+    if (gl_) {
+        if (clipOn_) rect = clip_;
+        return clipOn_;
+    }
+    if (!renderer_ || !SDL_RenderIsClipEnabled(renderer_)) return false;
+    SDL_RenderGetClipRect(renderer_, &rect);
+    return true;
+}
+
+void Renderer::setClipRect(const SDL_Rect* rect) {
+    flush();
+    if (gl_) {
+        clipOn_ = rect != nullptr;
+        if (rect) clip_ = *rect;
+        gl_->setScissor(rect);
+        return;
+    }
+    if (renderer_) SDL_RenderSetClipRect(renderer_, rect);
+}
+
+bool Renderer::readPixels(const SDL_Rect& rect, uint32_t* pixels) {
+    flush();
+    if (gl_) {
+        // Bytes R G B A are the memory format's pixels.
+        const bool ok = gl_->readPixels(rect, pixels);
+        current_.bytesUploaded += gl_->takeBytesUploaded();
+        return ok;
+    }
+    if (!renderer_) return false;
+    return SDL_RenderReadPixels(renderer_, &rect, kMemoryFormat, pixels, rect.w * 4) == 0;
+}
+
+void Renderer::writePixels(const SDL_Rect& rect, const uint32_t* pixels) {
+    flush();
+    if (gl_) {
+        gl_->drawPixels(rect, pixels);
+        current_.drawCalls += gl_->takeDrawCalls();
+        current_.bytesUploaded += gl_->takeBytesUploaded();
+        return;
+    }
+    if (!renderer_) return;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, kMemoryFormat, SDL_TEXTUREACCESS_STATIC, rect.w, rect.h);
+    if (!copy) return;
+    SDL_UpdateTexture(copy, nullptr, pixels, rect.w * 4);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, copy, nullptr, &rect);
+    SDL_RenderFlush(renderer_);
+    SDL_DestroyTexture(copy);
+}
 
 void Renderer::adopt(SDL_Renderer* r) {
     renderer_ = r;
@@ -138,14 +240,16 @@ SDL_Texture* Renderer::targetTexture(Texture* t) {
 }
 
 bool Renderer::beginTarget(RenderTarget& target) {
-    if (openTarget_ || !renderer_) return false;
+    if (openTarget_ || (!renderer_ && !gl_)) return false;
     flush();
     const Size out = outputSize();
     const int w = static_cast<int>(out.width), h = static_cast<int>(out.height);
     if (w <= 0 || h <= 0) return false;
     Texture* t = target.texture_.get();
-    const bool fits = t && t->pixelsWide() == w && t->pixelsHigh() == h &&
-                      (surface_ ? !t->memoryPixels_.empty() : t->gpuOwner_ == serial_ && t->gpu_);
+    const bool fits =
+        t && t->pixelsWide() == w && t->pixelsHigh() == h &&
+        (surface_ ? !t->memoryPixels_.empty()
+                  : t->gpuOwner_ == serial_ && (gl_ ? t->glFramebuffer_ != 0 : t->gpu_ != nullptr));
     if (!fits) {
         Image size;
         size.width = w;
@@ -157,6 +261,16 @@ bool Renderer::beginTarget(RenderTarget& target) {
                 made->memoryPixels_.assign(static_cast<size_t>(w) * h, 0xFF000000u);
             } catch (const std::bad_alloc&) {
                 log("renderer: not enough memory for a %dx%d render target", w, h);
+                return false;
+            }
+        } else if (gl_) {
+            std::string why;
+            made->gpuOwner_ = serial_;
+            made->glTexture_ = gl_->makeTexture(w, h, 4, nullptr, why);
+            if (made->glTexture_) made->glFramebuffer_ = gl_->makeFramebuffer(made->glTexture_);
+            if (!made->glFramebuffer_) {
+                if (why.empty()) why = "the framebuffer is incomplete";
+                log("renderer: cannot make a %dx%d render target: %s", w, h, why.c_str());
                 return false;
             }
         } else {
@@ -187,8 +301,14 @@ bool Renderer::beginTarget(RenderTarget& target) {
             copySurface(stash_, true);
         }
     }
-    targetHadClip_ = SDL_RenderIsClipEnabled(renderer_);
-    if (targetHadClip_) SDL_RenderGetClipRect(renderer_, &targetClip_);
+    targetHadClip_ = clipRect(targetClip_);
+    if (gl_) {
+        clipOn_ = false;
+        gl_->bindTarget(t->glFramebuffer_, w, h);
+        gl_->clear();
+        openTarget_ = &target;
+        return true;
+    }
     if (!surface_ && SDL_SetRenderTarget(renderer_, t->gpu_) != 0) {
         log("renderer: cannot draw into a render target: %s", SDL_GetError());
         return false;
@@ -205,6 +325,12 @@ void Renderer::endTarget() {
     flush();
     Texture* t = openTarget_->texture_.get();
     openTarget_ = nullptr;
+    if (gl_) {
+        const Size out = outputSize();
+        gl_->bindWindow(static_cast<int>(out.width), static_cast<int>(out.height));
+        setClipRect(targetHadClip_ ? &targetClip_ : nullptr);
+        return;
+    }
     if (surface_) {
         SDL_RenderFlush(renderer_);
         copySurface(t->memoryPixels_, true);
@@ -243,6 +369,10 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     batchTexture_ = nullptr;
+    g_liveGl.erase(
+        std::remove_if(g_liveGl.begin(), g_liveGl.end(), [this](auto& e) { return e.first == serial_; }),
+        g_liveGl.end());
+    gl_.reset();
     dropSurfaceRenderer();
     if (frame_) SDL_DestroyTexture(frame_);
     if (presenter_) SDL_DestroyRenderer(presenter_);
@@ -302,12 +432,51 @@ bool drawsOnCpu(SDL_Renderer* r) {
 }
 }  // namespace
 
+namespace {
+// Whether the GPU path draws with our own GL, and on which kind of context:
+// SDL_RENDER_DRIVER names SDL's renderer, and the GL ones (or none) are
+// drawn by ours unless QN_GPU_BATCHER=sdl asks for SDL's.
+enum class OwnGl { No, Desktop, Es };
+OwnGl ownGlWanted() {
+    const char* batcher = SDL_getenv("QN_GPU_BATCHER");
+    if (batcher && std::strcmp(batcher, "sdl") == 0) return OwnGl::No;
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!driver || !*driver || SDL_strcasecmp(driver, "opengl") == 0) return OwnGl::Desktop;
+    if (SDL_strcasecmp(driver, "opengles2") == 0 || SDL_strcasecmp(driver, "opengles") == 0) return OwnGl::Es;
+    return OwnGl::No;
+}
+}  // namespace
+
+bool Renderer::startGl(Compose compose) {
+    std::string why;
+    gl_ = GlBatcher::create(window_, ownGlWanted() == OwnGl::Es, why);
+    if (!gl_) {
+        log("renderer: no OpenGL drawing of our own (%s), drawing through SDL", why.c_str());
+        return false;
+    }
+    if (compose == Compose::Auto && gl_->rasterisesOnCpu()) {
+        gl_.reset();  // drawn in memory, shown through SDL
+        return false;
+    }
+    // Vsync as SDL's renderer has it: off unless the hint asks.
+    SDL_GL_SetSwapInterval(SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_FALSE) ? 1 : 0);
+    serial_ = g_nextSerial++;
+    g_liveGl.emplace_back(serial_, gl_.get());
+    return true;
+}
+
 bool Renderer::initWindow(const std::string& title, int width, int height, Compose compose) {
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const bool ownGl = compose != Compose::Cpu && ownGlWanted() != OwnGl::No;
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (ownGl ? SDL_WINDOW_OPENGL : 0));
     if (!window_) {
         log("renderer: cannot open a window: %s", SDL_GetError());
         return false;
+    }
+    if (ownGl && startGl(compose)) {
+        computeFit();
+        return true;
     }
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -329,6 +498,10 @@ bool Renderer::initWindow(const std::string& title, int width, int height, Compo
 }
 
 void Renderer::present() {
+    if (gl_) {
+        gl_->swap();
+        return;
+    }
     if (!presenter_) {
         SDL_RenderPresent(renderer_);
         return;
@@ -345,13 +518,17 @@ void Renderer::present() {
         SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);  // shown pixel for pixel
     }
     SDL_UpdateTexture(frame_, nullptr, surface_->pixels, surface_->pitch);
+    last_.bytesUploaded += static_cast<uint64_t>(surface_->w) * surface_->h * 4;
     SDL_RenderCopy(presenter_, frame_, nullptr, nullptr);
     SDL_RenderPresent(presenter_);
 }
 
 Size Renderer::outputSize() const {
     int w = 0, h = 0;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (gl_)
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+    else if (renderer_)
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
     return Size(static_cast<float>(w), static_cast<float>(h));
 }
 
@@ -390,6 +567,12 @@ void Renderer::beginFrame() {
     computeFit();
     current_ = RenderStats();
     outputDrawn_ = false;
+    if (gl_) {
+        clipOn_ = false;
+        gl_->bindWindow(static_cast<int>(outputWidth_), static_cast<int>(outputHeight_));
+        gl_->clear();
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -402,6 +585,7 @@ void Renderer::flushScreenshots() {
 
 void Renderer::endFrame() {
     flush();
+    if (gl_) current_.bytesUploaded += gl_->takeBytesUploaded();
     last_ = current_;
     flushScreenshots();
     if (window_) present();
@@ -583,6 +767,10 @@ bool Renderer::drawBatchInSoftware() {
 void Renderer::flush() {
     if (vertexCount_ == 0) return;
     if (!openTarget_) outputDrawn_ = true;
+    if (gl_) {
+        flushToGl();
+        return;
+    }
     if (drawBatchInSoftware()) {
         vertexCount_ = 0;
         indices_.clear();
@@ -616,6 +804,23 @@ void Renderer::flush() {
                               static_cast<int>(indexCount), sizeof(int));
         ++current_.drawCalls;
         current_.vertices += static_cast<int>(vertexCount_);
+    }
+    vertexCount_ = 0;
+    indices_.clear();
+    quadsOnly_ = true;
+}
+
+void Renderer::flushToGl() {
+    // A texture that could not be uploaded draws nothing rather than plain
+    // colour. The GL clips and rasterises in floating point, so no guard
+    // band is needed.
+    const unsigned tex = glTexture(batchTexture_.get());
+    if (tex || !batchTexture_) {
+        gl_->draw(vertices_.get(), vertexCount_, quadsOnly_ ? nullptr : indices_.data(),
+                  quadsOnly_ ? 0 : indices_.size(), tex, batchBlend_);
+        current_.drawCalls += gl_->takeDrawCalls();
+        current_.vertices += static_cast<int>(vertexCount_);
+        current_.bytesUploaded += gl_->takeBytesUploaded();
     }
     vertexCount_ = 0;
     indices_.clear();
@@ -699,10 +904,18 @@ bool Renderer::savePNG(const std::string& path) {
     flush();
     Size out = outputSize();
     int w = static_cast<int>(out.width), h = static_cast<int>(out.height);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    const Uint32 format = gl_ ? kMemoryFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     if (!shot) return false;
-    bool ok =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok = false;
+    if (gl_) {
+        // A surface of 32-bit pixels has no padding at the end of its rows.
+        ok = shot->pitch == w * 4 && readPixels(SDL_Rect{0, 0, w, h}, static_cast<uint32_t*>(shot->pixels));
+        if (!ok) SDL_SetError("the pixels could not be read back");
+    } else {
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) ==
+             0;
+    }
     if (ok) {
         // The frame is opaque; drop whatever alpha the blending left behind.
         SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);

@@ -1,13 +1,15 @@
-// Drawing through SDL's 2D renderer.
+// Drawing the frames.
 //
 // Nodes hand over textured, coloured triangles; the renderer maps design
 // coordinates into the output with the show-all fit (the whole design area
 // scaled uniformly, centred, the leftover strips black) and batches
-// consecutive triangles that share a texture and blend mode into one
-// SDL_RenderGeometry call. In a window the renderer is accelerated where the
-// system allows; headless it is SDL's software renderer on a memory surface.
-// A window whose renderer draws on the CPU anyway is drawn like headless and
-// shown as one texture (see Compose).
+// consecutive triangles that share a texture and blend mode into one draw.
+// In a window on a GPU the batches are drawn by our own OpenGL / OpenGL ES 2
+// code (GlBatcher.h), or, when asked (QN_GPU_BATCHER=sdl) or when no GL
+// context can be had, by SDL's renderer through SDL_RenderGeometryRaw.
+// Headless the renderer is SDL's software renderer on a memory surface. A
+// window whose GL draws on the CPU anyway is drawn like headless and shown
+// as one texture (see Compose).
 //
 // The batch is kept in output pixels, in buffers that live from frame to
 // frame, so a warm frame allocates nothing. Quads, the common case, are
@@ -82,11 +84,17 @@ struct Vertex {
 
 // What the last frame cost.
 struct RenderStats {
-    int drawCalls = 0;  // batches drawn: SDL_RenderGeometry calls (or headless quad passes)
+    int drawCalls = 0;  // GL draw calls, SDL_RenderGeometry calls or in-memory quad passes
     int quads = 0;      // quads appended
-    int vertices = 0;   // vertices handed to SDL
+    int vertices = 0;   // vertices handed to the GL or SDL
     int uploads = 0;    // textures copied to the GPU (or made ready for headless drawing)
+    // Bytes handed to the GL by our own drawing (vertices, indices, texture
+    // pixels), or the composed frame's pixels shown in a window drawn on
+    // the CPU; 0 through SDL's renderer, which does not say.
+    uint64_t bytesUploaded = 0;
 };
+
+class GlBatcher;
 
 class Renderer {
   public:
@@ -95,11 +103,11 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Where a window's frames are drawn: by SDL's renderer for the window
-    // (the GPU), or on the CPU as headless and shown as one texture. Auto
-    // takes the CPU when the window's renderer draws on the CPU anyway (SDL's
-    // software renderer, or OpenGL rasterised in software: llvmpipe and the
-    // like), where our quad drawing is the faster.
+    // Where a window's frames are drawn: on the GPU, or on the CPU as
+    // headless and shown as one texture. Auto takes the CPU when the
+    // window's GL draws on the CPU anyway (SDL's software renderer, or
+    // OpenGL rasterised in software: llvmpipe and the like), where our quad
+    // drawing is the faster.
     enum class Compose { Auto, Gpu, Cpu };
 
     bool initHeadless(int width, int height);
@@ -108,6 +116,9 @@ class Renderer {
     // True when frames are drawn on the CPU into a memory surface (headless,
     // or a window composed on the CPU).
     bool drawsInMemory() const { return surface_ != nullptr; }
+    // What draws the frames: "memory" (headless or composed on the CPU),
+    // "gl" or "gles2" (our own GL batcher), or "sdl" (SDL's renderer).
+    const char* backend() const;
 
     void setDesignSize(Size s) { design_ = s; }
     Size designSize() const { return design_; }
@@ -156,9 +167,21 @@ class Renderer {
     void drawTriangles(Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount);
     void drawColorQuad(const Affine& transform, const Rect& rect, const Color4B& color);
-    // Hands the batch to SDL (before changing SDL state directly, such as
-    // the clip rectangle or the render target).
+    // Draws the batch (before changing what it is drawn under).
     void flush();
+
+    // The clip rectangle in force, in output pixels; false when there is
+    // none.
+    bool clipRect(SDL_Rect& rect) const;
+    // Sets the clip rectangle (null: none) for what is drawn from here on;
+    // what is batched is drawn first.
+    void setClipRect(const SDL_Rect* rect);
+    // Reads a rectangle of what is drawn (the open target, else the output)
+    // in kMemoryFormat, rows packed top down; false when it cannot.
+    bool readPixels(const SDL_Rect& rect, uint32_t* pixels);
+    // Puts pixels (kMemoryFormat, rows packed) over the rectangle as they
+    // are, within the clip rectangle.
+    void writePixels(const SDL_Rect& rect, const uint32_t* pixels);
 
     // Draws what follows into `target`, cleared to opaque black and with no
     // clip rectangle, until endTarget, which puts the output (and its clip
@@ -197,7 +220,10 @@ class Renderer {
     // Frees a texture's GPU copy if the renderer that made it still exists
     // (destroying a renderer frees its textures with it).
     static void releaseGpuCopy(uint64_t owner, SDL_Texture* copy);
+    static void releaseGlCopy(uint64_t owner, unsigned texture, unsigned framebuffer);
 
+    // SDL's renderer, when frames are drawn through it or in memory; null
+    // when our own GL draws them.
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Window* window() const { return window_; }
 
@@ -212,6 +238,14 @@ class Renderer {
     void dropSurfaceRenderer();
     void present();
     SDL_Texture* gpuTexture(Texture* t);
+    // The GL texture a texture is drawn from (uploaded on its first use); 0
+    // when it cannot be made.
+    unsigned glTexture(Texture* t);
+    // Draws the batch with our own GL.
+    void flushToGl();
+    // Makes our own GL context and batcher for the window; false when the
+    // window should be drawn through SDL instead.
+    bool startGl(Compose compose);
     // The SDL texture a render target's picture is drawn from.
     SDL_Texture* targetTexture(Texture* t);
     // Copies the memory surface into `pixels` (rows packed), or back.
@@ -228,7 +262,11 @@ class Renderer {
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;  // what everything is drawn with
+    SDL_Renderer* renderer_ = nullptr;  // what everything is drawn with, but for our own GL
+    std::unique_ptr<GlBatcher> gl_;     // our own GL drawing, on the GPU path
+    // Our GL's clip rectangle (SDL's renderer keeps its own).
+    bool clipOn_ = false;
+    SDL_Rect clip_{};
     // A window composed on the CPU: the window's own renderer, and the
     // texture each frame is copied into to be shown.
     SDL_Renderer* presenter_ = nullptr;

@@ -16,6 +16,7 @@ RefPtr<Texture> Texture::create(Image&& image) {
 
 Texture::~Texture() {
     Renderer::releaseGpuCopy(gpuOwner_, gpu_);
+    Renderer::releaseGlCopy(gpuOwner_, glTexture_, glFramebuffer_);
 }
 
 }  // namespace platform

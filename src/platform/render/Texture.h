@@ -52,6 +52,9 @@ class Texture : public Ref {
     Filter filter_ = Filter::Linear;
     // The GPU copy, made by the renderer with serial `gpuOwner_` (0: none).
     SDL_Texture* gpu_ = nullptr;
+    // Or, drawn by our own GL, its texture (and a render target's
+    // framebuffer).
+    unsigned glTexture_ = 0, glFramebuffer_ = 0;
     uint64_t gpuOwner_ = 0;
     Filter gpuFilter_ = Filter::Linear;
     // The pixels in the memory format, for the renderer's own drawing;
@@ -63,7 +66,7 @@ class Texture : public Ref {
     // A render target's picture (see RenderTarget): no pixels of its own in
     // image_, only its size. In memory its picture is memoryPixels_, changed
     // at every drawing (version_ counts them, gpuVersion_ is the one the SDL
-    // copy holds); on the GPU it is the SDL target texture itself.
+    // copy holds); on the GPU it is the target texture itself.
     bool target_ = false;
     uint64_t version_ = 0;
     uint64_t gpuVersion_ = 0;
