@@ -136,11 +136,11 @@ struct GlBatcher::Functions {
 
     // False, naming the first missing function, when one cannot be found.
     bool load(std::string& missing) {
-#define QN_GL_LOAD(ret, name, ...)                                                         \
+#define QN_GL_LOAD(ret, name, ...)                                                          \
     name = reinterpret_cast<ret(SDLCALL*)(__VA_ARGS__)>(SDL_GL_GetProcAddress("gl" #name)); \
-    if (!name) {                                                                           \
-        missing = "gl" #name;                                                              \
-        return false;                                                                      \
+    if (!name) {                                                                            \
+        missing = "gl" #name;                                                               \
+        return false;                                                                       \
     }
         QN_GL_FUNCTIONS(QN_GL_LOAD)
 #undef QN_GL_LOAD
@@ -273,8 +273,8 @@ bool GlBatcher::rasterisesOnCpu() const {
     const unsigned char* name = gl_->GetString(GL_RENDERER);
     if (!name) return false;
     const char* n = reinterpret_cast<const char*>(name);
-    return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "Software Rasterizer") ||
-           std::strstr(n, "SWR");
+    return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") ||
+           std::strstr(n, "Software Rasterizer") || std::strstr(n, "SWR");
 }
 
 std::string GlBatcher::version() const {
@@ -476,7 +476,8 @@ bool GlBatcher::readPixels(const SDL_Rect& r, uint32_t* pixels) {
     if (!inTarget_) {
         // The window's rows come bottom up.
         for (int top = 0, bottom = r.h - 1; top < bottom; ++top, --bottom)
-            std::swap_ranges(pixels + static_cast<size_t>(top) * r.w, pixels + static_cast<size_t>(top + 1) * r.w,
+            std::swap_ranges(pixels + static_cast<size_t>(top) * r.w,
+                             pixels + static_cast<size_t>(top + 1) * r.w,
                              pixels + static_cast<size_t>(bottom) * r.w);
     }
     return true;
@@ -544,6 +545,8 @@ void GlBatcher::deleteFramebuffer(unsigned fbo) {
     if (fbo) gl_->DeleteFramebuffers(1, &fbo);
 }
 
-void GlBatcher::swap() { SDL_GL_SwapWindow(window_); }
+void GlBatcher::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace platform

@@ -53,8 +53,8 @@ class GlBatcher {
 
     // Draws `count` vertices as quads (four each, corners in order around
     // the quad), or, with `indices`, the triangles they name.
-    void draw(const Vertex* vertices, size_t count, const int* indices, size_t indexCount,
-              unsigned texture, BlendMode blend);
+    void draw(const Vertex* vertices, size_t count, const int* indices, size_t indexCount, unsigned texture,
+              BlendMode blend);
     // Replaces the pixels of the rectangle (rows top down, RGBA bytes) as
     // they are, within the scissor.
     void drawPixels(const SDL_Rect& rect, const uint32_t* pixels);
@@ -112,7 +112,7 @@ class GlBatcher {
     bool inTarget_ = false;
     bool scissorOn_ = false;
     SDL_Rect scissor_{};
-    int blend_ = -1;            // the blend mode in force, -1: unknown
+    int blend_ = -1;  // the blend mode in force, -1: unknown
     unsigned boundTexture_ = 0;
     std::vector<uint8_t> expanded_;  // triangles laid out in order
     uint64_t bytes_ = 0;
