@@ -167,7 +167,8 @@ TEST_F(GlBatcher, TargetsClippingAndScreenshotsKeepThePictureUpright) {
     EXPECT_EQ(rgbAt(r, 201, 150), 0xFF0000u);
 
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("qn-gl-shot-" + std::to_string(::getpid()) + ".png")).string();
+        (std::filesystem::temp_directory_path() / ("qn-gl-shot-" + std::to_string(::getpid()) + ".png"))
+            .string();
     r.requestScreenshot(path);
     r.endFrame();
     SDL_Surface* shot = IMG_Load(path.c_str());

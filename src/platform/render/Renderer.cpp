@@ -466,10 +466,17 @@ bool Renderer::startGl(Compose compose) {
 }
 
 bool Renderer::initWindow(const std::string& title, int width, int height, Compose compose) {
-    const bool ownGl = compose != Compose::Cpu && ownGlWanted() != OwnGl::No;
-    window_ =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (ownGl ? SDL_WINDOW_OPENGL : 0));
+    bool ownGl = compose != Compose::Cpu && ownGlWanted() != OwnGl::No;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (ownGl) {
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, flags | SDL_WINDOW_OPENGL);
+        // No OpenGL on this video driver: SDL's renderer draws.
+        ownGl = window_ != nullptr;
+    }
+    if (!window_)
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, flags);
     if (!window_) {
         log("renderer: cannot open a window: %s", SDL_GetError());
         return false;
