@@ -32,7 +32,7 @@ constexpr GLenum GL_TEXTURE_2D = 0x0DE1, GL_TEXTURE0 = 0x84C0;
 constexpr GLenum GL_UNSIGNED_BYTE = 0x1401, GL_UNSIGNED_SHORT = 0x1403, GL_UNSIGNED_INT = 0x1405;
 constexpr GLenum GL_FLOAT = 0x1406;
 constexpr GLenum GL_RGB = 0x1907, GL_RGBA = 0x1908;
-constexpr GLenum GL_VENDOR = 0x1F00, GL_RENDERER = 0x1F01, GL_VERSION = 0x1F02, GL_EXTENSIONS = 0x1F03;
+constexpr GLenum GL_RENDERER = 0x1F01, GL_VERSION = 0x1F02, GL_EXTENSIONS = 0x1F03;
 constexpr GLenum GL_NEAREST = 0x2600, GL_LINEAR = 0x2601;
 constexpr GLenum GL_TEXTURE_MAG_FILTER = 0x2800, GL_TEXTURE_MIN_FILTER = 0x2801;
 constexpr GLenum GL_TEXTURE_WRAP_S = 0x2802, GL_TEXTURE_WRAP_T = 0x2803, GL_CLAMP_TO_EDGE = 0x812F;
@@ -181,6 +181,10 @@ bool GlBatcher::setUp(std::string& why) {
         why = "no " + missing;
         return false;
     }
+    // What the context is, rather than what was asked: a system without
+    // desktop GL (Android) gives ES whatever the request.
+    const char* version = reinterpret_cast<const char*>(gl_->GetString(GL_VERSION));
+    es_ = version && std::strncmp(version, "OpenGL ES", 9) == 0;
     const char* extensions = reinterpret_cast<const char*>(gl_->GetString(GL_EXTENSIONS));
     wideIndices_ = !es_ || (extensions && std::strstr(extensions, "GL_OES_element_index_uint"));
     gl_->GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
