@@ -76,7 +76,8 @@ class GlBatcher : public ::testing::Test {
         ASSERT_EQ(out.width, kWidth);
         ASSERT_EQ(out.height, kHeight);
     }
-    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    // The video subsystem stays up: shutting it down unloads the GL
+    // driver, whose allocations would then be reported without names.
     Renderer r;
 };
 
@@ -218,7 +219,6 @@ TEST(GlBatcherWayBack, QnGpuBatcherSdlDrawsThroughSdl) {
         r.endFrame();
     }
     ::unsetenv("QN_GPU_BATCHER");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
