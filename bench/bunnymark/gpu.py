@@ -55,6 +55,7 @@ RENDERERS = [
 PARTS = ("lua", "runtime", "driver")
 
 REPORT = re.compile(r"^bunnymark N=(\d+) frames=(\d+) mean_ms=([\d.]+) .*cpu_ms=([\d.]+|-)")
+DRAWS = re.compile(r" draws=(\d+)")
 LUA_DSO = re.compile(r"^lib(lua|luajit)")
 DRIVER_DSO = re.compile(r"^lib(GL|EGL|GLX|GLdispatch|GLES|glapi|gallium|LLVM|drm|gbm|xshmfence)|_dri\.so")
 
@@ -172,7 +173,8 @@ class Side:
 
     def finish(self, deadline):
         """Waits for the report until the deadline, then ends the run.
-        Returns (frames, wall ms, cpu ms or None) or a reason."""
+        Returns (frames, wall ms, cpu ms or None, draws or None) or a
+        reason."""
         self.done.wait(max(0.0, deadline - time.monotonic()))
         self._stop_perf()
         if self.proc is not None and self.proc.poll() is None:
@@ -185,7 +187,8 @@ class Side:
         if hasattr(self.report, "group"):
             m = self.report
             cpu = None if m.group(4) == "-" else float(m.group(4))
-            return int(m.group(2)), float(m.group(3)), cpu
+            draws = DRAWS.search(m.string)
+            return int(m.group(2)), float(m.group(3)), cpu, int(draws.group(1)) if draws else None
         if isinstance(self.report, str):
             return self.report
         self.log.seek(0)
@@ -291,7 +294,7 @@ def run(build, data_dir, peer, notes):
         notes.append(why)
     stats = runner_has_stats(runner)
     if not stats:
-        notes.append("this runner has no --stats: GL draws and bytes uploaded read n/a")
+        notes.append("this runner has no --stats: our GL draws and bytes uploaded read n/a")
     peer_name = peer_label() if peer else None
     if not peer:
         notes.append("GPU path: no `love`, so LÖVE's rows are skipped")
@@ -335,8 +338,10 @@ def run(build, data_dir, peer, notes):
                         notes.append("GPU path, %s, N=%d, %s: %s" % (label, n, key, r))
                         shown.append("%s failed" % key)
                         continue
-                    k, wall, cpu = r
+                    k, wall, cpu, draws = r
                     cell.wall.append(wall)
+                    if draws is not None:
+                        cell.draws = draws
                     if cpu is None:
                         shown.append("%s %.2f ms wall, no CPU time" % (key, wall))
                     else:
@@ -370,9 +375,9 @@ def run(build, data_dir, peer, notes):
                 fmt(ours.draws, 0), uploaded))
             if not peer:
                 continue
-            print("| %s, %s | %s | %s | %s | %s | %s | | |" % (
+            print("| %s, %s | %s | %s | %s | %s | %s | %s | |" % (
                 peer_name, label, format(n, ","), fmt(love.median()), fmt(lp["lua"]), fmt(lp["runtime"]),
-                fmt(lp["driver"])))
+                fmt(lp["driver"]), fmt(love.draws, 0)))
 
             def ratio(a, b):
                 return "n/a" if a is None or b is None or b <= 0 else "%.2f" % (a / b)

@@ -2,7 +2,8 @@
 -- ../game/main.lua, drawn with one love.graphics.draw per bunny, or with one
 -- SpriteBatch when BENCH_MODE=batch. The same environment settings, the same
 -- frame times (between two love.update calls, ten-frame means), the same
--- main-thread CPU time and the same lines; it quits by itself once it has
+-- main-thread CPU time and the same lines, its report ending with the GL
+-- draw calls of the last frame (draws=); it quits by itself once it has
 -- printed its report. With BENCH_SPLIT=1
 -- it also prints the milliseconds per measured frame spent in love.update's
 -- loop and in love.draw.
@@ -22,7 +23,7 @@ local image, batch
 local frame, stamps, warmupStart
 local split, updateMs, drawMs = os.getenv("BENCH_SPLIT") == "1", 0, 0
 local clock = love.timer.getTime
-local cpuStart
+local cpuStart, draws
 
 -- Nanoseconds of CPU time the calling thread has used, or nil.
 local function threadCpuNs()
@@ -73,8 +74,8 @@ local function report()
     local high = #blocks > 0 and blocks[#blocks] or median
     local cpuEnd = threadCpuNs()
     local cpu = (cpuStart and cpuEnd) and string.format("%.4f", (cpuEnd - cpuStart) / 1e6 / k) or "-"
-    print(string.format("bunnymark N=%d frames=%d mean_ms=%.3f median10_ms=%.3f min10_ms=%.3f max10_ms=%.3f cpu_ms=%s",
-                        count, k, total / k, median, low, high, cpu))
+    print(string.format("bunnymark N=%d frames=%d mean_ms=%.3f median10_ms=%.3f min10_ms=%.3f max10_ms=%.3f cpu_ms=%s"
+                        .. " draws=%d", count, k, total / k, median, low, high, cpu, draws or 0))
     if split then
         print(string.format("bunnymark-split update_ms=%.3f draw_ms=%.3f", updateMs / k, drawMs / k))
     end
@@ -157,4 +158,7 @@ function love.draw()
         for i = 1, count do draw(image, bx[i], by[i]) end
     end
     if started and #stamps > 0 then drawMs = drawMs + (clock() - started) * 1000 end
+    -- The GL draw calls of this frame so far: all of them, as nothing is
+    -- drawn after the bunnies.
+    draws = love.graphics.getStats().drawcalls
 end
