@@ -77,11 +77,10 @@ def main():
     # images are drawn over.
     png(os.path.join(scen, "actors", "box.png"), 8, 8, grid(8, 8, lambda x, y: (200, 200, 60, 255)))
     png(os.path.join(scen, "actors", "empty.png"), 1, 1, [[(0, 0, 0, 0)]])
-    demo = os.path.join(ROOT, "examples")
-    for folder in ("demo", "images"):
-        png(os.path.join(demo, folder, "arrow.png"), 64, 64, arrow(64, (230, 120, 40, 255), (40, 90, 220, 255)))
-        png(os.path.join(demo, folder, "dot.png"), 16, 16, grid(16, 16, lambda x, y:
-            (255, 255, 255, 255) if (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 56 else (0, 0, 0, 0)))
+    images = os.path.join(ROOT, "examples", "images")
+    png(os.path.join(images, "arrow.png"), 64, 64, arrow(64, (230, 120, 40, 255), (40, 90, 220, 255)))
+    png(os.path.join(images, "dot.png"), 16, 16, grid(16, 16, lambda x, y:
+        (255, 255, 255, 255) if (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 56 else (0, 0, 0, 0)))
 
 
 def panel(width, height, fill, edge, edge_width=3):
