@@ -10,22 +10,33 @@ JOBS ?= $(shell nproc)
 
 .PHONY: deps configure build run test test-luajit check check-arm64 bench clean
 
+# tools/install-deps.sh installs a set of packages for each command: build
+# (the runner), test (the test programs and the suite), bench (the
+# benchmarks); `make deps` installs all three.
 deps:
-	@bash tools/install-deps.sh
+	@bash tools/install-deps.sh build test bench
 
-configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+configure:
+	@bash tools/install-deps.sh build test
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQN_BUILD_TESTS=ON -DQN_BUILD_BENCH=ON > /dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Builds only the runner (a first configure leaves the tests and benchmarks
+# out; a build folder made by `make build` keeps them) and plays the demo.
+run:
+	@bash tools/install-deps.sh build
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DQN_BUILD_TESTS=OFF -DQN_BUILD_BENCH=OFF > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target qnrun
 	@bash tools/play-demo.sh $(BUILD)
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-check: deps
+check:
+	@bash tools/install-deps.sh build test
 	@cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQN_SANITIZE=ON -DQN_BUILD_BENCH=OFF > /dev/null
 	@cmake --build $(CHECK_BUILD) -j $(JOBS)
 	@cd $(CHECK_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -33,7 +44,7 @@ check: deps
 # The whole suite again with the runtime built against LuaJIT (in
 # build-luajit/); a test that holds under Lua 5.1 only is listed there as not run.
 test-luajit:
-	@QN_LUA=luajit bash tools/install-deps.sh
+	@QN_LUA=luajit bash tools/install-deps.sh build test
 	@cmake -S . -B $(LUAJIT_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQN_LUA=luajit -DQN_BUILD_BENCH=OFF > /dev/null
 	@cmake --build $(LUAJIT_BUILD) -j $(JOBS)
 	@cd $(LUAJIT_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -60,6 +71,7 @@ api-docs: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target api-docs
 
 bench: build
+	@bash tools/install-deps.sh bench
 	@bash tools/run-bench.sh $(BUILD)
 
 # Rewrites the C++ sources to .clang-format (the format test checks them).

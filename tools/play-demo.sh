@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays examples/demo: in a window when a display is there, otherwise headless
-# for five seconds with a scripted player, writing screenshots.
+# with the scripted player of examples/demo/autoplay.txt (a whole game, about
+# half a minute of game time), writing a screenshot of each screen.
 set -euo pipefail
 build=${1:-build}
 cd "$(dirname "$0")/.."
@@ -9,10 +10,10 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 out=out/demo
 mkdir -p "$out"
-rm -f "$out"/*.png
-echo "No display: playing the demo headless for 5 seconds (300 frames)."
-"$build/qnrun" --headless --frames 300 --input examples/demo/autoplay.txt \
-    --screenshot 1:"$out/frame-001.png" --screenshot 150:"$out/frame-150.png" \
-    --screenshot 300:"$out/frame-300.png" --log "$out/debug.log" --host-log "$out/host.log" \
-    --data-dir "$out/data" examples/demo
+rm -rf "$out"/*.png "$out/data"
+echo "No display: the scripted player plays the demo headless (1740 frames)."
+"$build/qnrun" --headless --frames 1740 --input examples/demo/autoplay.txt \
+    --screenshot 60:"$out/title.png" --screenshot 120:"$out/help.png" \
+    --screenshot 1098:"$out/play.png" --screenshot 1740:"$out/game-over.png" \
+    --log "$out/debug.log" --host-log "$out/host.log" --data-dir "$out/data" examples/demo
 echo "Screenshots, debug log and host log are in $out/"
