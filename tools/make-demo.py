@@ -352,7 +352,7 @@ def colour(prefix, r, g, b, a):
 
 # A splash of goo where the sword meets a slime: a short burst that falls
 # back down and removes itself.
-SPLASH = ([("duration", 0.12), ("maxParticles", 40), ("particleLifespan", 0.6), ("particleLifespanVariance", 0.2),
+SPLASH = ([("duration", 0.12), ("maxParticles", 40), ("emissionRate", 400.0), ("particleLifespan", 0.6), ("particleLifespanVariance", 0.2),
            ("emitterType", 0), ("angle", 90.0), ("angleVariance", 70.0), ("speed", 260.0), ("speedVariance", 80.0),
            ("gravityx", 0.0), ("gravityy", -700.0), ("startParticleSize", 18.0), ("startParticleSizeVariance", 6.0),
            ("finishParticleSize", 6.0), ("finishParticleSizeVariance", 0.0)]
@@ -361,7 +361,7 @@ SPLASH = ([("duration", 0.12), ("maxParticles", 40), ("particleLifespan", 0.6), 
           + [("blendFuncSource", 770), ("blendFuncDestination", 771), ("textureFileName", "spark.png")])
 
 # Sparks of a level up around the hero: golden, additive, rising.
-STARS = ([("duration", 0.3), ("maxParticles", 60), ("particleLifespan", 0.9), ("particleLifespanVariance", 0.3),
+STARS = ([("duration", 0.3), ("maxParticles", 60), ("emissionRate", 240.0), ("particleLifespan", 0.9), ("particleLifespanVariance", 0.3),
           ("emitterType", 0), ("angle", 90.0), ("angleVariance", 40.0), ("speed", 200.0), ("speedVariance", 60.0),
           ("gravityx", 0.0), ("gravityy", -150.0), ("sourcePositionVariancex", 40.0),
           ("sourcePositionVariancey", 10.0), ("startParticleSize", 16.0), ("startParticleSizeVariance", 4.0),
@@ -473,11 +473,11 @@ def jingle(sequence, step, volume):
 # spawnMs: time between two slimes; speed: how fast they come, points a
 # second; hue: the slimes' colour, a shift on the green of slime.png.
 LEVELS = """// level,kills,spawnMs,speed,hue
-1,6,1400,110,0
-2,8,1150,135,60
-3,10,950,160,120
-4,14,800,185,150
-5,999,650,210,30
+1,6,1300,140,0
+2,8,1100,165,60
+3,10,900,190,120
+4,14,750,215,150
+5,999,600,240,30
 """
 
 STRINGS = [

@@ -11,9 +11,9 @@ fi
 out=out/demo
 mkdir -p "$out"
 rm -rf "$out"/*.png "$out/data"
-echo "No display: the scripted player plays the demo headless (1740 frames)."
-"$build/qnrun" --headless --frames 1740 --input examples/demo/autoplay.txt \
+echo "No display: the scripted player plays the demo headless (1560 frames)."
+"$build/qnrun" --headless --frames 1560 --input examples/demo/autoplay.txt \
     --screenshot 60:"$out/title.png" --screenshot 120:"$out/help.png" \
-    --screenshot 1098:"$out/play.png" --screenshot 1740:"$out/game-over.png" \
+    --screenshot 935:"$out/play.png" --screenshot 1560:"$out/game-over.png" \
     --log "$out/debug.log" --host-log "$out/host.log" --data-dir "$out/data" examples/demo
 echo "Screenshots, debug log and host log are in $out/"

@@ -274,8 +274,6 @@ function playScene()
         if spawnTimer then qn_RemoveTimer(spawnTimer) end
         spawnTimer = keep(owned.timers, qn_AddTimer(level.spawnMs, true))
     end
-    startLevel(1)
-
     local function spawn()
         local side = qn_GetRandomNumber(0, 1) == 0 and -1 or 1
         local s = { x = 568 + side * 620, dir = -side, born = clock }
@@ -309,6 +307,9 @@ function playScene()
         end
         print(string.format("strike: score %d, level %d", score, levelNo))
     end
+
+    startLevel(1)
+    spawn() -- the first slime at once, the others by the timer
 
     local function ouch(s)
         splat(s)
