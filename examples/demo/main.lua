@@ -146,7 +146,7 @@ local function goTo(build, transition)
     if leftovers then release(leftovers) end
     leftovers = owned
     owned = newOwned()
-    settleMs = TRANSITION * 1000 * 2
+    settleMs = TRANSITION * 1000 * 2 -- its time comes twice, once for each scene
     scene = build()
 end
 
