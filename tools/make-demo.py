@@ -113,23 +113,35 @@ def vertical(c0, c1, y0, y1):
 
 
 def background():
-    """The meadow, at half size (the game shows it scaled by 2): a sky,
-    far hills, near hills and the grass the hero stands on (y 65 from the
-    bottom at full size 130)."""
-    w, h = 568, 320
+    """The meadow, the whole screen (1136 x 640): a sky, the sun, far and
+    near hills and the grass the hero stands on (its line at y 130 from the
+    bottom). Worked out pixel by pixel, each layer over the one behind with
+    a pixel of smoothing on its edge; opaque, so it draws fast."""
+    w, h = 1136, 640
     c = Canvas(w, h)
-    sky = vertical((70, 120, 200, 255), (170, 210, 240, 255), 0, 255)
-    c.shape(lambda x, y: -1, sky)
-    c.shape(circle(490, 62, 24), (255, 240, 180, 255))
-    c.shape(lambda x, y: 200 + 18 * math.sin(x / 47.0) + 10 * math.sin(x / 19.0 + 1) - y, (120, 170, 150, 255))
-    c.shape(lambda x, y: 228 + 14 * math.sin(x / 61.0 + 2) - y, (80, 150, 90, 255))
-    grass = vertical((90, 180, 70, 255), (60, 130, 50, 255), 255, 320)
-    c.shape(lambda x, y: 255 - y, grass)
-    c.shape(lambda x, y: abs(y - 256) - 1.2, (140, 210, 100, 255))
-    for i in range(24):
-        x = (i * 97 + 13) % w
-        y = 275 + (i * 37) % 40
-        c.shape(circle(x, y, 2.2), (230, 230, 120, 255), (x - 4, y - 4, x + 4, y + 4))
+    sky0, sky1 = (70, 120, 200), (170, 210, 240)
+    far, near = (120, 170, 150), (80, 150, 90)
+    grass0, grass1, rim = (90, 180, 70), (60, 130, 50), (140, 210, 100)
+    sun = (255, 240, 180)
+    flowers = [((i * 194 + 26) % w, 550 + (i * 74) % 80) for i in range(24)]
+
+    def over(base, top, cover):
+        cover = max(0.0, min(1.0, cover))
+        return tuple(b + (t - b) * cover for b, t in zip(base, top))
+
+    for y in range(h):
+        sky = mix(sky0, sky1, min(1.0, y / 510.0))
+        for x in range(w):
+            p = sky
+            p = over(p, sun, 24 * 2 - math.hypot(x - 980, y - 124) + 0.5)
+            p = over(p, far, y - (400 + 36 * math.sin(x / 94.0) + 20 * math.sin(x / 38.0 + 1)) + 0.5)
+            p = over(p, near, y - (456 + 28 * math.sin(x / 122.0 + 2)) + 0.5)
+            if y >= 508:
+                p = over(p, mix(grass0, grass1, (y - 510) / 130.0), y - 510 + 0.5)
+                p = over(p, rim, 2.9 - abs(y - 512))
+            c.px[y * w + x] = [p[0], p[1], p[2], 255]
+    for fx, fy in flowers:
+        c.shape(circle(fx, fy, 4.4), (230, 230, 120, 255), (fx - 6, fy - 6, fx + 6, fy + 6))
     return c
 
 

@@ -87,11 +87,10 @@ local function picture(x, y, w, h, file)
     return id
 end
 
--- The meadow fills the screen: a half-size picture shown twice as large.
+-- The meadow fills the screen, behind everything else of the object layer.
 local function meadow()
     local id = keep(owned.images, qn_AddRenderImage("meadow.png"))
-    qn_SetRenderImagePosition(id, 568, 320)
-    qn_SetRenderImageScale(id, 2)
+    qn_SetRenderImagePosition(id, 568, 320) -- the image's centre
     qn_SetRenderImageZOrder(id, -10)
 end
 
