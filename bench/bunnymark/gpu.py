@@ -322,7 +322,9 @@ def run(build, data_dir, peer, notes):
                 data = (lambda side: None if no_perf else os.path.join(scratch, "%s-%d-%d.data" % (side, n, p)))
                 stats_file = os.path.join(scratch, "stats-%d-%d.csv" % (n, p))
                 command = [runner, "--uncapped", "--frames", str(frames), "--data-dir", data_dir]
-                if stats:
+                # The renderer's counts are the same in every pair; the first
+                # writes them, so the file's writing is in one pair only.
+                if stats and p == 0:
                     command += ["--stats", stats_file]
                 sides = [("ours", ours, Side(command + [GAME], dict(base, **ours_env), pin[0], data("ours")))]
                 if peer:
