@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/GlBatcher.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 
@@ -67,7 +68,7 @@ uint32_t rgbAt(Renderer& r, int x, int y) {
     return (px & 0xFF) << 16 | (px & 0xFF00) | (px >> 16 & 0xFF);
 }
 
-class GlBatcher : public ::testing::Test {
+class GlWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -81,9 +82,9 @@ class GlBatcher : public ::testing::Test {
     Renderer r;
 };
 
-TEST_F(GlBatcher, DrawsOneCallARunAndSendsEightyBytesAQuad) {
+TEST_F(GlWindow, DrawsOneCallARunAndSendsEightyBytesAQuad) {
     EXPECT_STREQ(r.backend(), wantsEs() ? "gles2" : "gl");
-    RefPtr<Texture> a = quadrants(16), b = quadrants(8, PixelFormat::RGB888);
+    RefPtr<Texture> a = quadrants(16), b = quadrants(6, PixelFormat::RGB888);
     // Three runs: 100 quads of a, 50 of b, 10 plain additive quads; the
     // last run goes back to a.
     auto frame = [&] {
@@ -98,7 +99,7 @@ TEST_F(GlBatcher, DrawsOneCallARunAndSendsEightyBytesAQuad) {
     frame();
     EXPECT_EQ(rgbAt(r, 5, 5), 0xFF0000u) << "a's top left";
     EXPECT_EQ(rgbAt(r, 35, 35), 0xFFFFFFu) << "a's bottom right";
-    EXPECT_EQ(rgbAt(r, 75, 5), 0x00FF00u) << "b (RGB) top right";
+    EXPECT_EQ(rgbAt(r, 75, 5), 0x00FF00u) << "b (RGB, rows not 4-byte aligned) top right";
     EXPECT_EQ(rgbAt(r, 45, 35), 0x0000FFu) << "b bottom left";
     EXPECT_EQ(rgbAt(r, 100, 20), 0x64C8FFu) << "ten additive quads of (10, 20, 30), clamped";
     r.endFrame();
@@ -106,7 +107,7 @@ TEST_F(GlBatcher, DrawsOneCallARunAndSendsEightyBytesAQuad) {
     EXPECT_EQ(first.drawCalls, 4);
     EXPECT_EQ(first.quads, 161);
     EXPECT_EQ(first.uploads, 2);
-    EXPECT_EQ(first.bytesUploaded, 161u * 80 + 16 * 16 * 4 + 8 * 8 * 3);
+    EXPECT_EQ(first.bytesUploaded, 161u * 80 + 16 * 16 * 4 + 6 * 6 * 3);
 
     frame();
     r.endFrame();
@@ -126,7 +127,7 @@ TEST_F(GlBatcher, DrawsOneCallARunAndSendsEightyBytesAQuad) {
     if (!wantsEs()) EXPECT_EQ(r.frameStats().drawCalls, 1);
 }
 
-TEST_F(GlBatcher, TargetsClippingAndScreenshotsKeepThePictureUpright) {
+TEST_F(GlWindow, TargetsClippingAndScreenshotsKeepThePictureUpright) {
     RefPtr<Texture> t = quadrants(16);
     RenderTarget target;
     r.beginFrame();
@@ -186,7 +187,7 @@ TEST_F(GlBatcher, TargetsClippingAndScreenshotsKeepThePictureUpright) {
     SDL_FreeSurface(rgb);
 }
 
-TEST_F(GlBatcher, ATextureTheGpuCannotHoldDrawsNothingAndTheRestDraws) {
+TEST_F(GlWindow, ATextureTheGpuCannotHoldDrawsNothingAndTheRestDraws) {
     Image wide;
     wide.width = 70000;  // past any GPU's texture size
     wide.height = 1;
@@ -203,6 +204,47 @@ TEST_F(GlBatcher, ATextureTheGpuCannotHoldDrawsNothingAndTheRestDraws) {
     EXPECT_EQ(rgbAt(r, 25, 25), 0x000000u);
     EXPECT_EQ(rgbAt(r, 75, 25), 0x00FF00u);
     r.endFrame();
+}
+
+TEST(GlBatcherIndices, WithSixteenBitIndicesALongBatchIsDrawnInRuns) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("indices", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                          kHeight, SDL_WINDOW_OPENGL);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        std::string why;
+        std::unique_ptr<platform::GlBatcher> gl = platform::GlBatcher::create(window, wantsEs(), why);
+        ASSERT_NE(gl, nullptr) << why;
+        gl->useNarrowIndices();
+        gl->bindWindow(kWidth, kHeight);
+        gl->clear();
+        // Quad i covers pixel (i % width, i / width) in a colour of its own,
+        // so a run drawn from the wrong vertices shows.
+        const int quads = static_cast<int>(platform::GlBatcher::kNarrowQuads) + 3000;
+        std::vector<Vertex> v(4 * static_cast<size_t>(quads));
+        for (int i = 0; i < quads; ++i) {
+            const float x = static_cast<float>(i % kWidth), y = static_cast<float>(i / kWidth);
+            const Color4B c(static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 255, 255);
+            v[4 * i] = {{x, y}, c, {0, 0}};
+            v[4 * i + 1] = {{x + 1, y}, c, {1, 0}};
+            v[4 * i + 2] = {{x + 1, y + 1}, c, {1, 1}};
+            v[4 * i + 3] = {{x, y + 1}, c, {0, 1}};
+        }
+        gl->takeDrawCalls();
+        gl->draw(v.data(), v.size(), nullptr, 0, 0, BlendMode::None);
+        EXPECT_EQ(gl->takeDrawCalls(), 2);
+        const int rows = (quads + kWidth - 1) / kWidth;
+        std::vector<uint32_t> px(static_cast<size_t>(kWidth) * rows);
+        ASSERT_TRUE(gl->readPixels(SDL_Rect{0, 0, kWidth, rows}, px.data()));
+        int wrong = 0, firstWrong = -1;
+        for (int i = 0; i < quads; ++i) {
+            const uint32_t want = 0xFF000000u | 0xFF0000u | (static_cast<uint32_t>(i >> 8 & 0xFF) << 8) |
+                                  static_cast<uint32_t>(i & 0xFF);
+            if (px[i] != want && wrong++ == 0) firstWrong = i;
+        }
+        EXPECT_EQ(wrong, 0) << "first wrong quad " << firstWrong;
+    }
+    SDL_DestroyWindow(window);
 }
 
 TEST(GlBatcherWayBack, QnGpuBatcherSdlDrawsThroughSdl) {

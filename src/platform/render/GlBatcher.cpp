@@ -365,7 +365,7 @@ bool GlBatcher::reserveQuadIndices(size_t quads) {
     if (quads <= indexQuads_) return true;
     // With 16-bit indices a draw reaches 65536 vertices at most; longer
     // batches are drawn in runs of that many.
-    const size_t limit = wideIndices_ ? SIZE_MAX / 24 : 16384;
+    const size_t limit = wideIndices_ ? SIZE_MAX / 24 : kNarrowQuads;
     size_t want = std::max(quads, indexQuads_ * 2);
     want = std::min(want, limit);
     if (want <= indexQuads_) return true;
@@ -393,6 +393,13 @@ bool GlBatcher::reserveQuadIndices(size_t quads) {
     bytes_ += bytes.size();
     indexQuads_ = want;
     return true;
+}
+
+void GlBatcher::useNarrowIndices() {
+    if (!wideIndices_) return;
+    wideIndices_ = false;
+    indexQuads_ = 0;
+    reserveQuadIndices(4096);
 }
 
 void GlBatcher::upload(const void* data, size_t bytes) {

@@ -70,6 +70,11 @@ class GlBatcher {
     unsigned makeFramebuffer(unsigned texture);
     void deleteFramebuffer(unsigned fbo);
 
+    // Draws with 16-bit indices from here on, as on an ES 2 driver without
+    // 32-bit ones: batches longer than kNarrowQuads take several draws.
+    void useNarrowIndices();
+    static constexpr size_t kNarrowQuads = 16384;  // 65,536 vertices
+
     void swap();
     // Bytes handed to the GL (vertices, indices, pixels) since the last call.
     uint64_t takeBytesUploaded() {
