@@ -186,7 +186,9 @@ bool GlBatcher::setUp(std::string& why) {
     const char* version = reinterpret_cast<const char*>(gl_->GetString(GL_VERSION));
     es_ = version && std::strncmp(version, "OpenGL ES", 9) == 0;
     const char* extensions = reinterpret_cast<const char*>(gl_->GetString(GL_EXTENSIONS));
-    wideIndices_ = !es_ || (extensions && std::strstr(extensions, "GL_OES_element_index_uint"));
+    // ES 3 has 32-bit indices in its core and need not list the extension.
+    const bool es3 = es_ && version[9] == ' ' && version[10] >= '3' && version[10] <= '9';
+    wideIndices_ = !es_ || es3 || (extensions && std::strstr(extensions, "GL_OES_element_index_uint"));
     gl_->GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
 
     auto compile = [&](GLenum kind, const char* source) -> GLuint {
