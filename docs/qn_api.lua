@@ -1848,33 +1848,33 @@ function qn_JniCall(code, text) end
 
 -- Callbacks: global functions the game defines and the runtime calls.
 
----Called once at every start and restart of the engine, after the script API is registered.
+---Called once at every start and restart of the engine, after main.lua has run and the script API is registered: the first place where qn_ functions exist.
 function InitEngine() end
 
----Called every frame that is not paused, after the managers, timers and HTTP completions, with the elapsed whole milliseconds.
+---Called every frame the engine is not paused (qn_PauseEngine), last in the engine update (after collisions, timers and HTTP completions), with the frame's time in whole milliseconds (16 at 60 frames a second); twice a frame while a scene transition runs.
 ---@param ms integer
 function UpdateEngine(ms) end
 
----Called for every touch point that goes down, before the GUI sees it.
+---Called for every finger that goes down, with its position in design points, before the GUI handles the same point; fingers are not told apart, and no touch comes while a scene transition runs.
 ---@param x number
 ---@param y number
 function OnTouchBegan(x, y) end
 
----Called for every touch point that moves, before the GUI sees it.
+---Called for every finger that moves while down, with its position in design points, before the GUI handles it.
 ---@param x number
 ---@param y number
 function OnTouchMoved(x, y) end
 
----Called for every touch point that goes up, before the GUI sees it.
+---Called for every finger that lifts, with its position in design points, before the GUI handles it.
 ---@param x number
 ---@param y number
 function OnTouchEnded(x, y) end
 
----Called when a timer's interval has elapsed.
+---Called when a timer's interval has elapsed, at most once a frame for each timer, in the order the timers were made; a one-shot timer is gone after this call.
 ---@param timerId integer
 function OnTimer(timerId) end
 
----Called when the host application sends a message.
+---Called when the host application sends a message (docs/host-bridge.md).
 ---@param message string
 function FromNative(message) end
 
@@ -1884,32 +1884,32 @@ function OnCompletedUnityAds() end
 ---Called when the host application reports the back button.
 function OnBackButtonEvent() end
 
----Called when the host application reports that it is pausing.
+---Called when the host application reports that it is pausing; this pauses nothing by itself (qn_PauseEngine does).
 function OnPause() end
 
 ---Called when the host application reports that it is resuming.
 function OnResume() end
 
----Called during the frame's update, for each request that succeeded since the last frame.
+---Called in the engine update, before UpdateEngine, once for each request answered with a 2xx status since the last frame, with the tag the request was sent with and the body up to its first NUL byte; a failed request calls nothing.
 ---@param tag string
 ---@param body string
 function OnHttpRequestCompleted(tag, body) end
 
----Called when an actor's animation reaches its end.
+---Called when a one-shot action of an actor's animation reaches its end (a looping one never does), after UpdateEngine; the animation is hidden until it is played again.
 ---@param actorId integer
 ---@param action string
 function OnFinishActorAnimation(actorId, action) end
 
----Called when an effect's animation reaches its end (the effect is stopped first).
+---Called when an effect's action reaches its end (a looping one never does); the effect is removed first, so its ID names nothing any more.
 ---@param effectId integer
 function OnFinishEffect(effectId) end
 
----Called when a GUI window's animation reaches its end.
+---Called when a one-shot action of a GUI window's animation reaches its end; the animation is hidden until it is played again.
 ---@param guiId integer
 ---@param action string
 function OnFinishGUIAnimation(guiId, action) end
 
----Called when an actor's animation passes a frame event.
+---Called when an actor's animation passes a frame event (a named mark in the armature file), after UpdateEngine.
 ---@param actorId integer
 ---@param event string
 function OnFrameEventActorAnimation(actorId, event) end
@@ -1924,37 +1924,37 @@ function OnFrameEventEffect(effectId, event) end
 ---@param event string
 function OnFrameEventGUIAnimation(guiId, event) end
 
----Called during the collision update, when two colliders start touching.
+---Called in the engine's collision pass, once when two colliders start touching, the lower ID first (docs/colliders.md).
 ---@param colliderId integer
 ---@param otherId integer
 function OnCollisionBegin(colliderId, otherId) end
 
----Called during the collision update, when two colliders stop touching.
+---Called in the collision pass, once when two touching colliders part, the lower ID first; removing a collider calls nothing.
 ---@param colliderId integer
 ---@param otherId integer
 function OnCollisionEnd(colliderId, otherId) end
 
----Called when a window that is not locked receives a touch down.
+---Called when a finger goes down on a window other than a button or check button (those report OnButtonDown and OnCheckButton), unless it is locked (qn_LockGUI); after OnTouchBegan.
 ---@param guiId integer
 function OnTouchBeganGUI(guiId) end
 
----Called when such a window receives a touch move.
+---Called when a finger moves over such a window.
 ---@param guiId integer
 function OnTouchMovedGUI(guiId) end
 
----Called when such a window receives a touch up.
+---Called when a finger lifts over such a window.
 ---@param guiId integer
 function OnTouchEndedGUI(guiId) end
 
----Called when a button is first pressed.
+---Called when a finger goes down on a button, once however many fingers press it.
 ---@param guiId integer
 function OnButtonDown(guiId) end
 
----Called when a pressed button is released.
+---Called when the finger lifts over the pressed button; a drag of 10 points or more over a widget, or a lift over another widget, releases it without this call.
 ---@param guiId integer
 function OnButtonUp(guiId) end
 
----Called when a touch up toggles a check button.
+---Called when a touch up on a check button toggles it (qn_IsCheckedButton reads the new state).
 ---@param guiId integer
 function OnCheckButton(guiId) end
 
@@ -1962,7 +1962,7 @@ function OnCheckButton(guiId) end
 ---@param guiId integer
 function OnFinishTextboxTyping(guiId) end
 
----Called whenever a scroll window's content moves.
+---Called whenever a scroll window's content moves (dragged, coasting, qn_SetScrollPosition, a refresh), with its offset: height - content height at the top, 0 at the bottom.
 ---@param guiId integer
 ---@param offset number
 function OnScrollViewDidScroll(guiId, offset) end

@@ -153,14 +153,14 @@ std::string markdown() {
          "The game defines these as global functions; the runtime calls each one at the moment\n"
          "given, with the arguments shown (numbers as Lua numbers, texts as strings), and ignores\n"
          "what it returns. An error inside one is reported with its call stack (on standard error,\n"
-         "or to `_ALERT` when the game defines it) and the runtime carries on. A game may leave any of them "
-         "undefined: then nothing is\n"
-         "called, and each time the runtime would have called it the debug log gets one line\n"
-         "naming it, such as ``"
+         "or to `_ALERT` when the game defines it) and the runtime carries on. A game may leave\n"
+         "any of them undefined: then nothing is called, and each time the runtime would have\n"
+         "called it the debug log gets one line naming it, such as ``"
       << missingCallbackLine(QNCALLBACK::UpdateEngine)
       << "``\n"
          "(for `UpdateEngine` that is every frame). A definition made later, even by a reloaded\n"
-         "script file, is called from then on.\n";
+         "script file, is called from then on. In which order they come within a frame, and what\n"
+         "a callback may do to the object it is about: docs/frame.md.\n";
     for (int i = 0; i < QNCALLBACK::kCallbackCount; ++i) {
         auto c = static_cast<QNCALLBACK::ECallback>(i);
         o << "\n### " << QNCALLBACK::NameOf(c) << "\n\n`" << callbackSignature(c) << "`\n\n"

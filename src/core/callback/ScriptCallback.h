@@ -21,43 +21,73 @@ namespace QNCALLBACK {
 // called. The enum and the table of names, arguments and times are both made from
 // this one list.
 #define QN_SCRIPT_CALLBACKS(X)                                                                               \
-    X(InitEngine, "", "once at every start and restart of the engine, after the script API is registered")   \
+    X(InitEngine, "",                                                                                        \
+      "once at every start and restart of the engine, after main.lua has run and the script API is "         \
+      "registered: the first place where qn_ functions exist")                                               \
     X(UpdateEngine, "ms integer",                                                                            \
-      "every frame that is not paused, after the managers, timers and HTTP completions, with the elapsed "   \
-      "whole milliseconds")                                                                                  \
-    X(OnTouchBegan, "x number, y number", "for every touch point that goes down, before the GUI sees it")    \
-    X(OnTouchMoved, "x number, y number", "for every touch point that moves, before the GUI sees it")        \
-    X(OnTouchEnded, "x number, y number", "for every touch point that goes up, before the GUI sees it")      \
-    X(OnTimer, "timerId integer", "when a timer's interval has elapsed")                                     \
-    X(FromNative, "message string", "when the host application sends a message")                             \
+      "every frame the engine is not paused (qn_PauseEngine), last in the engine update (after collisions, " \
+      "timers and HTTP completions), with the frame's time in whole milliseconds (16 at 60 frames a "        \
+      "second); twice a frame while a scene transition runs")                                                \
+    X(OnTouchBegan, "x number, y number",                                                                    \
+      "for every finger that goes down, with its position in design points, before the GUI handles the "     \
+      "same point; fingers are not told apart, and no touch comes while a scene transition runs")            \
+    X(OnTouchMoved, "x number, y number",                                                                    \
+      "for every finger that moves while down, with its position in design points, before the GUI handles "  \
+      "it")                                                                                                  \
+    X(OnTouchEnded, "x number, y number",                                                                    \
+      "for every finger that lifts, with its position in design points, before the GUI handles it")          \
+    X(OnTimer, "timerId integer",                                                                            \
+      "when a timer's interval has elapsed, at most once a frame for each timer, in the order the timers "   \
+      "were made; a one-shot timer is gone after this call")                                                 \
+    X(FromNative, "message string", "when the host application sends a message (docs/host-bridge.md)")       \
     X(OnCompletedUnityAds, "", "when the host application reports a completed advertisement")                \
     X(OnBackButtonEvent, "", "when the host application reports the back button")                            \
-    X(OnPause, "", "when the host application reports that it is pausing")                                   \
+    X(OnPause, "",                                                                                           \
+      "when the host application reports that it is pausing; this pauses nothing by itself (qn_PauseEngine " \
+      "does)")                                                                                               \
     X(OnResume, "", "when the host application reports that it is resuming")                                 \
     X(OnHttpRequestCompleted, "tag string, body string",                                                     \
-      "during the frame's update, for each request that succeeded since the last frame")                     \
-    X(OnFinishActorAnimation, "actorId integer, action string", "when an actor's animation reaches its end") \
+      "in the engine update, before UpdateEngine, once for each request answered with a 2xx status since "   \
+      "the last frame, with the tag the request was sent with and the body up to its first NUL byte; a "     \
+      "failed request calls nothing")                                                                        \
+    X(OnFinishActorAnimation, "actorId integer, action string",                                              \
+      "when a one-shot action of an actor's animation reaches its end (a looping one never does), after "    \
+      "UpdateEngine; the animation is hidden until it is played again")                                      \
     X(OnFinishEffect, "effectId integer",                                                                    \
-      "when an effect's animation reaches its end (the effect is stopped first)")                            \
-    X(OnFinishGUIAnimation, "guiId integer, action string", "when a GUI window's animation reaches its end") \
+      "when an effect's action reaches its end (a looping one never does); the effect is removed first, so " \
+      "its ID names nothing any more")                                                                       \
+    X(OnFinishGUIAnimation, "guiId integer, action string",                                                  \
+      "when a one-shot action of a GUI window's animation reaches its end; the animation is hidden until "   \
+      "it is played again")                                                                                  \
     X(OnFrameEventActorAnimation, "actorId integer, event string",                                           \
-      "when an actor's animation passes a frame event")                                                      \
+      "when an actor's animation passes a frame event (a named mark in the armature file), after "           \
+      "UpdateEngine")                                                                                        \
     X(OnFrameEventEffect, "effectId integer, event string",                                                  \
       "when an effect's animation passes a frame event")                                                     \
     X(OnFrameEventGUIAnimation, "guiId integer, event string",                                               \
       "when a GUI window's animation passes a frame event")                                                  \
     X(OnCollisionBegin, "colliderId integer, otherId integer",                                               \
-      "during the collision update, when two colliders start touching")                                      \
+      "in the engine's collision pass, once when two colliders start touching, the lower ID first "          \
+      "(docs/colliders.md)")                                                                                 \
     X(OnCollisionEnd, "colliderId integer, otherId integer",                                                 \
-      "during the collision update, when two colliders stop touching")                                       \
-    X(OnTouchBeganGUI, "guiId integer", "when a window that is not locked receives a touch down")            \
-    X(OnTouchMovedGUI, "guiId integer", "when such a window receives a touch move")                          \
-    X(OnTouchEndedGUI, "guiId integer", "when such a window receives a touch up")                            \
-    X(OnButtonDown, "guiId integer", "when a button is first pressed")                                       \
-    X(OnButtonUp, "guiId integer", "when a pressed button is released")                                      \
-    X(OnCheckButton, "guiId integer", "when a touch up toggles a check button")                              \
+      "in the collision pass, once when two touching colliders part, the lower ID first; removing a "        \
+      "collider calls nothing")                                                                              \
+    X(OnTouchBeganGUI, "guiId integer",                                                                      \
+      "when a finger goes down on a window other than a button or check button (those report OnButtonDown "  \
+      "and OnCheckButton), unless it is locked (qn_LockGUI); after OnTouchBegan")                            \
+    X(OnTouchMovedGUI, "guiId integer", "when a finger moves over such a window")                            \
+    X(OnTouchEndedGUI, "guiId integer", "when a finger lifts over such a window")                            \
+    X(OnButtonDown, "guiId integer",                                                                         \
+      "when a finger goes down on a button, once however many fingers press it")                             \
+    X(OnButtonUp, "guiId integer",                                                                           \
+      "when the finger lifts over the pressed button; a drag of 10 points or more over a widget, or a lift " \
+      "over another widget, releases it without this call")                                                  \
+    X(OnCheckButton, "guiId integer",                                                                        \
+      "when a touch up on a check button toggles it (qn_IsCheckedButton reads the new state)")               \
     X(OnFinishTextboxTyping, "guiId integer", "when a typing text box has shown all its text")               \
-    X(OnScrollViewDidScroll, "guiId integer, offset number", "whenever a scroll window's content moves")     \
+    X(OnScrollViewDidScroll, "guiId integer, offset number",                                                 \
+      "whenever a scroll window's content moves (dragged, coasting, qn_SetScrollPosition, a refresh), with " \
+      "its offset: height - content height at the top, 0 at the bottom")                                     \
     X(OnFinishScrollPageView, "guiId integer, page integer",                                                 \
       "when a page turn ends on another page (pages counted from 1)")
 
