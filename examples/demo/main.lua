@@ -30,6 +30,7 @@ local owned                 -- the objects the current scene made
 local leftovers             -- the old scene's, until its transition is over
 local settleMs = 0          -- time left of a running transition
 local levels, best, slimeLooks
+local gamesPlayed = 0
 
 ---------------------------------------------------------------- helpers
 
@@ -222,9 +223,10 @@ end
 ---------------------------------------------------------------- play
 
 function playScene()
-    -- The same slimes every game, so that a scripted player (autoplay.txt)
-    -- meets them at the same moments.
-    qn_SetRandomSeed(2024)
+    -- The slimes of each game follow from its number, so that a scripted
+    -- player (autoplay.txt) meets them at the same moments in every run.
+    gamesPlayed = gamesPlayed + 1
+    qn_SetRandomSeed(2023 + gamesPlayed)
     qn_PlayBGM("music.wav", true) -- a new game, the tune from the top
     meadow()
     local hero = addHero(568)
