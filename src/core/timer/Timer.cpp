@@ -64,4 +64,8 @@ void UpdateTimer(int elapsedMs) {
     g_removeList.clear();
 }
 
+unsigned int GetAliveTimerCount() {
+    return static_cast<unsigned int>(g_timerList.Size());
+}
+
 }  // namespace QNTIMER

@@ -42,6 +42,8 @@ extern std::list<uint32_t> g_removeList;
 // Wall-clock milliseconds of the time of day, in 32-bit wrap-around arithmetic.
 int32_t GetCurMSTime();
 uint32_t GetEmptyTimerID();
+// How many timers there are; one removed since the last update still counts.
+unsigned int GetAliveTimerCount();
 uint32_t AddTimer(int interval, bool repeat);
 void RemoveTimer(uint32_t timerID);
 void UpdateTimer(int elapsedMs);

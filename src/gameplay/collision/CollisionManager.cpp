@@ -338,4 +338,8 @@ void UpdateAllPairs(int) {
     });
 }
 
+unsigned int GetAliveColliderCount() {
+    return static_cast<unsigned int>(g_colliderMap.Size());
+}
+
 }  // namespace QNCOLLISIONMANAGER

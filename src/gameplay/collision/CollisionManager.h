@@ -99,6 +99,8 @@ void HideCollider(uint32_t id);
 void SetColliderZOrder(uint32_t id, int zOrder);
 void SetColliderColor(uint32_t id, unsigned char red, unsigned char green, unsigned char blue);
 uint32_t GetColliderOwner(uint32_t id);
+// How many colliders there are.
+unsigned int GetAliveColliderCount();
 
 // Edit the contact list of `id` by hand; neither calls the script. `other`
 // may be an ID not handed out yet: the entry then holds for the collider

@@ -349,4 +349,12 @@ void SetParticleTexture(uint32_t id, const char* textureName) {
         s->setTexture(RefPtr<platform::Texture>(t));
 }
 
+unsigned int GetLiveParticleTotal() {
+    size_t total = 0;
+    g_particleInfoMap.ForEach([&](uint32_t, SParticleInfo& info) {
+        if (info.particleSystem) total += info.particleSystem->getParticleCount();
+    });
+    return static_cast<unsigned int>(total);
+}
+
 }  // namespace QNPARTICLESYSTEM

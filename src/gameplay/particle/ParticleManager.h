@@ -60,6 +60,8 @@ void StopAllParticle();
 // null otherwise.
 platform::ParticleSystem* GetParticle(uint32_t id);
 unsigned int GetAliveParticleCount();
+// The particles alive in every effect the manager holds.
+unsigned int GetLiveParticleTotal();
 
 // The setters of one playing effect, in the order of the script functions;
 // a stale ID or an effect whose node left the scene graph does nothing.

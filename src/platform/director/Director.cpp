@@ -1,6 +1,7 @@
 #include "platform/director/Director.h"
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 
 #include "platform/base/Log.h"
@@ -131,11 +132,17 @@ void Director::resume() {
 }
 
 void Director::mainLoop(float dt) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    times_ = FrameTimes();
     if (transition_ && transition_->isFinished()) endTransition();
     if (switchPending_) setNextScene();
     if (ended_) return;
     queue_.drain();
-    if (!animating_ || ended_) return;
+    if (!animating_ || ended_) {
+        times_.update = std::chrono::duration<double>(Clock::now() - start).count();
+        return;
+    }
     // The frame time of this frame, for the updates and the transition
     // alike, even when an update changes the time scale.
     const float scaled = dt * scheduler_.getTimeScale();
@@ -146,7 +153,11 @@ void Director::mainLoop(float dt) {
     // scene change settles only at the next frame, but a reset does not
     // wait).
     if (RefPtr<Transition> t = transition_) t->step(scaled);
+    const auto updated = Clock::now();
+    times_.update = std::chrono::duration<double>(updated - start).count();
     drawScene();
+    times_.draw = std::chrono::duration<double>(Clock::now() - updated).count();
+    times_.drawn = renderer_ != nullptr;
 }
 
 void Director::drawScene() {

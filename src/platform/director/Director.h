@@ -96,6 +96,14 @@ class Director {
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
     void mainLoop(float dt);
+    // How long the parts of the last frame took, in seconds: the queue and
+    // the updates (the transition's step included), and the drawing. A frame
+    // that only drained its queue drew nothing.
+    struct FrameTimes {
+        double update = 0, draw = 0;
+        bool drawn = false;
+    };
+    const FrameTimes& lastFrameTimes() const { return times_; }
 
     Scheduler& scheduler() { return scheduler_; }
     // Stepped by the scheduler before its other entries.
@@ -146,6 +154,7 @@ class Director {
 
     bool paused_ = false;
     bool animating_ = true;
+    FrameTimes times_;
 
     Scheduler scheduler_;
     ActionManager actions_;

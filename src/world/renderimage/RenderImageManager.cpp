@@ -35,4 +35,8 @@ qn_CRenderImage* GetRenderImage(uint32_t id) {
     return g_imageMap.Find(id);
 }
 
+unsigned int GetAliveRenderImageCount() {
+    return static_cast<unsigned int>(g_imageMap.Size());
+}
+
 }  // namespace QNRENDERIMAGEMANAGER

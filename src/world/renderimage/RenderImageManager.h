@@ -20,6 +20,8 @@ extern uint32_t g_lastImageID;
 extern QNID::IdTable<qn_CRenderImage, QNID::NeverReset> g_imageMap;
 
 uint32_t GetEmptyRenderImageID();
+// How many render images there are.
+unsigned int GetAliveRenderImageCount();
 // 0 when the image cannot be loaded (its ID is used up all the same).
 uint32_t AddRenderImage(const char* fileName);
 void RemoveRenderImage(uint32_t id);
