@@ -595,6 +595,10 @@ void Renderer::endFrame() {
     if (gl_) current_.bytesUploaded += gl_->takeBytesUploaded();
     last_ = current_;
     flushScreenshots();
+    if (overlay_) {
+        overlay_(*this);
+        flush();
+    }
     if (window_) present();
 }
 

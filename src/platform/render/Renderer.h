@@ -36,6 +36,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -209,6 +210,10 @@ class Renderer {
     // And back: design coordinates to window points.
     Vec2 designToWindow(Vec2 designPoint) const;
 
+    // Drawn at the end of every frame once its screenshots are written, so
+    // it shows on the output and never in a screenshot; empty: nothing.
+    void setOverlay(std::function<void(Renderer&)> draw) { overlay_ = std::move(draw); }
+
     // Writes what is drawn so far as a PNG.
     bool savePNG(const std::string& path);
     // Writes the frame being drawn to `path` when it ends, before it is shown.
@@ -300,6 +305,7 @@ class Renderer {
 
     RenderStats current_, last_;
     std::vector<std::string> pendingShots_;
+    std::function<void(Renderer&)> overlay_;
 
     // The target being drawn into, the clip rectangle in force when it was
     // opened, and (in memory) what the surface held then.

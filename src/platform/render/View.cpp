@@ -57,7 +57,13 @@ std::unique_ptr<View> View::create(const std::string& title) {
             w = mode.w;
             h = mode.h;
         }
-        if (auto v = createWindow(title, w > 0 ? w : 1136, h > 0 ? h : 640)) return v;
+        const std::string& shown = g_preference.title.empty() ? title : g_preference.title;
+        if (auto v = createWindow(shown, w > 0 ? w : 1136, h > 0 ? h : 640)) {
+            if (g_preference.fullscreen &&
+                SDL_SetWindowFullscreen(v->renderer().window(), SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+                log("view: cannot fill the desktop: %s", SDL_GetError());
+            return v;
+        }
         log("view: no window, running headless");
     }
     int w = g_preference.width > 0 ? g_preference.width : 1136;

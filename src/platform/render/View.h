@@ -18,6 +18,8 @@ struct ViewPreference {
     // Where a window's frames are drawn (see Renderer::Compose); the
     // environment variable QN_RENDER_COMPOSE=gpu|cpu|auto overrides it.
     Renderer::Compose compose = Renderer::Compose::Auto;
+    std::string title;        // a window's title; empty: the one the runtime gives
+    bool fullscreen = false;  // a window fills the desktop (the design area is fitted in as always)
 };
 void setViewPreference(const ViewPreference& p);
 
