@@ -19,7 +19,7 @@ build=(
 test=(
   libgtest-dev libgmock-dev
   default-jdk-headless
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth xdotool libgl1-mesa-dri
   python3
   clang-format
 )

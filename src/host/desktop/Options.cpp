@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,8 @@ bool parseDouble(const std::string& s, double& out) {
     return true;
 }
 
+constexpr long kMaxWindowSide = 16384;
+
 }  // namespace
 
 const char* usage() {
@@ -44,6 +47,12 @@ const char* usage() {
            "  --host-log FILE       append every call to the host as code<TAB>text\n"
            "  --data-dir DIR        where user data persists\n"
            "  --log FILE            also copy the debug log to FILE\n"
+           "  --title TEXT          the window's title\n"
+           "  --window WxH          the window's size in pixels (the design size stays)\n"
+           "  --fullscreen          the window fills the desktop\n"
+           "  --watch               reload the scripts when a file in the game folder changes\n"
+           "  --stats FILE          write each frame's times, draw calls and object counts as CSV\n"
+           "  --record FILE         write the session's events and frame deltas as an input file\n"
            "  --list-api            print every script function with its signature, one a line\n"
            "  --version             the runtime's version and the Lua interpreter it carries\n"
            "  --help                this text\n";
@@ -101,6 +110,28 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(o.dataDir)) return false;
         } else if (a == "--log") {
             if (!value(o.logFile)) return false;
+        } else if (a == "--title") {
+            if (!value(o.title)) return false;
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            auto x = v.find('x');
+            long w = 0, h = 0;
+            if (x == std::string::npos || !parseLong(v.substr(0, x), w) || !parseLong(v.substr(x + 1), h) ||
+                w < 1 || h < 1 || w > kMaxWindowSide || h > kMaxWindowSide) {
+                error = "--window takes WxH in pixels, 1 to " + std::to_string(kMaxWindowSide) +
+                        " each, not '" + v + "'";
+                return false;
+            }
+            o.windowWidth = static_cast<int>(w);
+            o.windowHeight = static_cast<int>(h);
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--watch") {
+            o.watch = true;
+        } else if (a == "--stats") {
+            if (!value(o.statsFile)) return false;
+        } else if (a == "--record") {
+            if (!value(o.recordFile)) return false;
         } else if (!a.empty() && a[0] == '-') {
             error = "unknown option " + a;
             return false;
@@ -119,8 +150,7 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
-bool parseInputFile(const std::string& path, std::map<long, std::vector<InputEvent>>& out,
-                    std::string& error) {
+bool parseInputFile(const std::string& path, std::map<long, InputFrame>& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be read";
@@ -209,12 +239,87 @@ bool parseInputFile(const std::string& path, std::map<long, std::vector<InputEve
         } else if (group == "text") {
             ev.kind = InputEvent::Kind::Text;
             ev.text = restAfter("text");
+        } else if (group == "key") {
+            if (what == "backspace")
+                ev.kind = InputEvent::Kind::KeyBackspace;
+            else if (what == "enter")
+                ev.kind = InputEvent::Kind::KeyEnter;
+            else
+                return fail("key takes backspace or enter, not '" + what + "'");
+            if (!tokensLeft().empty()) return fail("key " + what + " takes nothing more");
+        } else if (group == "reload") {
+            if (!what.empty() && what[0] != '#') return fail("reload takes nothing more");
+            ev.kind = InputEvent::Kind::Reload;
+        } else if (group == "dt") {
+            double ms = 0;
+            if (!parseDouble(what, ms) || ms < 0)
+                return fail("dt takes milliseconds >= 0, not '" + what + "'");
+            if (!tokensLeft().empty()) return fail("dt takes one number");
+            InputFrame& f = out[frame];
+            if (f.dtMs >= 0) return fail("a second dt for frame " + std::to_string(frame));
+            f.dtMs = ms;
+            continue;
         } else {
             return fail("unknown event '" + group + "'");
         }
-        out[frame].push_back(std::move(ev));
+        out[frame].events.push_back(std::move(ev));
     }
     return true;
+}
+
+namespace {
+
+// %.9g gives a float back exactly, %.17g a double.
+std::string number(double v, int digits) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g", digits, v);
+    return text;
+}
+
+}  // namespace
+
+std::string formatInputEvent(long frame, const InputEvent& ev) {
+    using K = InputEvent::Kind;
+    std::string line = std::to_string(frame) + " ";
+    switch (ev.kind) {
+        case K::TouchBegan:
+        case K::TouchMoved:
+        case K::TouchEnded:
+            line += ev.kind == K::TouchBegan   ? "touch began"
+                    : ev.kind == K::TouchMoved ? "touch moved"
+                                               : "touch ended";
+            for (const auto& p : ev.points) line += " " + number(p.x, 9) + " " + number(p.y, 9);
+            return line;
+        case K::HostMessage:
+            return line + "host message " + ev.text;
+        case K::HostBack:
+            return line + "host back";
+        case K::HostAds:
+            return line + "host ads";
+        case K::HostPause:
+            return line + "host pause";
+        case K::HostResume:
+            return line + "host resume";
+        case K::AppBackground:
+            return line + "app background";
+        case K::AppForeground:
+            return line + "app foreground";
+        case K::Text:
+            return line + "text " + ev.text;
+        case K::KeyBackspace:
+            return line + "key backspace";
+        case K::KeyEnter:
+            return line + "key enter";
+        case K::Reload:
+            return line + "reload";
+        case K::Escape:
+            break;
+    }
+    return {};
+}
+
+std::string formatFrameDelta(long frame, double dtMs) {
+    return std::to_string(frame) + " dt " + number(dtMs, 17);
 }
 
 }  // namespace runner

@@ -1,5 +1,6 @@
 // qnrun: plays a game folder in a window, or headless for tests.
 #include <SDL.h>
+#include <fcntl.h>
 #include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -13,6 +14,8 @@
 #include <thread>
 
 #include "core/bridge/NativeBridge.h"
+#include "host/desktop/FolderWatcher.h"
+#include "host/desktop/FrameStats.h"
 #include "host/desktop/Options.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
@@ -72,76 +75,154 @@ std::string gameName(const std::string& gameDir, bool archive) {
     return name.empty() ? "game" : name;
 }
 
-void postTouches(platform::TouchPhase phase, std::vector<std::pair<int, platform::Vec2>> points) {
-    Director::instance().mainQueue().post([phase, points = std::move(points)] {
-        Director::instance().touchDispatcher().dispatch(phase, points);
-    });
+// Writes a session's events and frame deltas as an input file, each event
+// when it is delivered, so the file keeps the order the game heard them in.
+class SessionRecorder {
+  public:
+    ~SessionRecorder() {
+        if (out_) std::fclose(out_);
+    }
+    bool open(const std::string& path) {
+        out_ = std::fopen(path.c_str(), "w");
+        if (!out_) return false;
+        std::fputs("# a recorded session: play it again with --input\n", out_);
+        return std::fflush(out_) == 0;
+    }
+    void line(const std::string& text) {
+        if (!out_ || text.empty()) return;
+        std::fputs(text.c_str(), out_);
+        std::fputc('\n', out_);
+    }
+    void endFrame() {
+        if (out_) std::fflush(out_);
+    }
+    void finish(long frames) {
+        if (!out_) return;
+        std::fprintf(out_, "# %ld frames: --headless --frames %ld\n", frames, frames);
+        std::fclose(out_);
+        out_ = nullptr;
+    }
+
+  private:
+    std::FILE* out_ = nullptr;
+};
+
+// What the events of a frame reach: the application, the frame they are
+// delivered in, and the recorder and script timer when the run has them.
+struct Session {
+    AppDelegate* app = nullptr;
+    long frame = 0;
+    SessionRecorder* recorder = nullptr;
+    runner::TimedScriptHost* scriptTimer = nullptr;
+};
+Session g_session;
+
+void reloadScripts() {
+    if (g_session.scriptTimer)
+        g_session.scriptTimer->timed([] { LuaGlue_ReloadLuaFiles(); });
+    else
+        LuaGlue_ReloadLuaFiles();
 }
 
-void post(AppDelegate& app, const InputEvent& ev) {
-    auto& q = Director::instance().mainQueue();
+// Delivers one event on the main queue and writes it to the recording. A
+// window's Escape is the enter key while a text field has the focus (the
+// typing ends, as on a phone whose back key first closes the keyboard), the
+// host's back button otherwise; typing without a focused field is dropped.
+void perform(const InputEvent& ev) {
     using K = InputEvent::Kind;
-    switch (ev.kind) {
+    platform::TextInput& typing = platform::TextInput::instance();
+    K kind = ev.kind;
+    if (kind == K::Escape) kind = typing.focus() ? K::KeyEnter : K::HostBack;
+    if ((kind == K::Text || kind == K::KeyBackspace || kind == K::KeyEnter) && !typing.focus()) return;
+    if (g_session.recorder) {
+        InputEvent written = ev;
+        written.kind = kind;
+        g_session.recorder->line(runner::formatInputEvent(g_session.frame, written));
+    }
+    AppDelegate& app = *g_session.app;
+    switch (kind) {
         case K::TouchBegan:
         case K::TouchMoved:
         case K::TouchEnded: {
             // Fingers are told apart by their place in the batch.
             std::vector<std::pair<int, platform::Vec2>> pts;
-            for (size_t i = 0; i < ev.points.size(); ++i) pts.push_back({static_cast<int>(i), ev.points[i]});
-            auto phase = ev.kind == K::TouchBegan   ? platform::TouchPhase::Began
-                         : ev.kind == K::TouchMoved ? platform::TouchPhase::Moved
-                                                    : platform::TouchPhase::Ended;
-            postTouches(phase, std::move(pts));
+            for (size_t i = 0; i < ev.points.size(); ++i)
+                pts.push_back({ev.firstFinger + static_cast<int>(i), ev.points[i]});
+            auto phase = kind == K::TouchBegan   ? platform::TouchPhase::Began
+                         : kind == K::TouchMoved ? platform::TouchPhase::Moved
+                                                 : platform::TouchPhase::Ended;
+            Director::instance().touchDispatcher().dispatch(phase, pts);
             break;
         }
         case K::HostMessage:
-            q.post([t = ev.text] { NativeBridge_J2cCall(t); });
+            NativeBridge_J2cCall(ev.text);
             break;
         case K::HostBack:
-            q.post([] { NativeBridge_J2cBackButtonEvent(); });
+            NativeBridge_J2cBackButtonEvent();
             break;
         case K::HostAds:
-            q.post([] { NativeBridge_J2cCompletedUnityAds(); });
+            NativeBridge_J2cCompletedUnityAds();
             break;
         case K::HostPause:
-            q.post([] { NativeBridge_J2cOnPause(); });
+            NativeBridge_J2cOnPause();
             break;
         case K::HostResume:
-            q.post([] { NativeBridge_J2cOnResume(); });
+            NativeBridge_J2cOnResume();
             break;
         case K::AppBackground:
-            q.post([&app] { app.applicationDidEnterBackground(); });
+            app.applicationDidEnterBackground();
             break;
         case K::AppForeground:
-            q.post([&app] { app.applicationWillEnterForeground(); });
+            app.applicationWillEnterForeground();
             break;
         case K::Text:
-            q.post([t = ev.text] { platform::TextInput::instance().insertText(t); });
+            typing.insertText(ev.text);
             break;
+        case K::KeyBackspace:
+            typing.deleteBackward();
+            break;
+        case K::KeyEnter:
+            typing.insertText("\n");
+            break;
+        case K::Reload:
+            reloadScripts();
+            break;
+        case K::Escape:
+            break;  // turned into one of the above
     }
+}
+
+void post(InputEvent ev) {
+    Director::instance().mainQueue().post([ev = std::move(ev)] { perform(ev); });
+}
+
+InputEvent simple(InputEvent::Kind kind) {
+    InputEvent ev{};
+    ev.kind = kind;
+    return ev;
 }
 
 // Window events of one poll: the mouse is finger 0, touch-screen fingers keep
 // their ids; closing ends the run, minimising is background/foreground.
-bool pollWindow(AppDelegate& app, platform::Renderer& renderer) {
-    auto& q = Director::instance().mainQueue();
+// Escape, F5 and F3 are the runner's keys (back, reload, the stats overlay)
+// and never typed; the keyboard types into the focused text field.
+bool pollWindow(platform::Renderer& renderer, runner::StatsOverlay& overlay) {
+    using K = InputEvent::Kind;
     bool open = true;
     int w = 0, h = 0;
     if (renderer.window()) SDL_GetWindowSize(renderer.window(), &w, &h);
     static bool mouseDown = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        std::vector<std::pair<int, platform::Vec2>> pts;
-        platform::TouchPhase phase = platform::TouchPhase::Began;
+        InputEvent ev{};
+        bool touch = false;
         switch (e.type) {
             case SDL_QUIT:
                 open = false;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    q.post([&app] { app.applicationDidEnterBackground(); });
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED)
-                    q.post([&app] { app.applicationWillEnterForeground(); });
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) post(simple(K::AppBackground));
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) post(simple(K::AppForeground));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -149,40 +230,88 @@ bool pollWindow(AppDelegate& app, platform::Renderer& renderer) {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
                     mouseDown = true;
-                    phase = platform::TouchPhase::Began;
+                    ev.kind = K::TouchBegan;
                 } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && mouseDown) {
                     mouseDown = false;
-                    phase = platform::TouchPhase::Ended;
+                    ev.kind = K::TouchEnded;
                 } else if (e.type == SDL_MOUSEMOTION && mouseDown) {
-                    phase = platform::TouchPhase::Moved;
+                    ev.kind = K::TouchMoved;
                 } else {
                     break;
                 }
                 float x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
                 float y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
-                pts.push_back({0, renderer.windowToDesign({x, y})});
+                ev.points.push_back(renderer.windowToDesign({x, y}));
+                touch = true;
                 break;
             }
             case SDL_TEXTINPUT:
+                ev.kind = K::Text;
+                ev.text = e.text.text;
+                post(std::move(ev));
+                break;
             case SDL_KEYDOWN:
-                // Typing into the focused text field.
-                q.post([e] { platform::TextInput::instance().handleEvent(e); });
+                switch (e.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                        if (!e.key.repeat) post(simple(K::Escape));
+                        break;
+                    case SDLK_F5:
+                        if (!e.key.repeat) post(simple(K::Reload));
+                        break;
+                    case SDLK_F3:
+                        if (!e.key.repeat) overlay.toggle();
+                        break;
+                    case SDLK_BACKSPACE:
+                        post(simple(K::KeyBackspace));
+                        break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER:
+                        post(simple(K::KeyEnter));
+                        break;
+                    default:
+                        break;
+                }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
-                phase = e.type == SDL_FINGERDOWN     ? platform::TouchPhase::Began
-                        : e.type == SDL_FINGERMOTION ? platform::TouchPhase::Moved
-                                                     : platform::TouchPhase::Ended;
-                pts.push_back({static_cast<int>(e.tfinger.fingerId) + 1,
-                               renderer.windowToDesign({e.tfinger.x * w, e.tfinger.y * h})});
+                ev.kind = e.type == SDL_FINGERDOWN     ? K::TouchBegan
+                          : e.type == SDL_FINGERMOTION ? K::TouchMoved
+                                                       : K::TouchEnded;
+                ev.firstFinger = static_cast<int>(e.tfinger.fingerId) + 1;
+                ev.points.push_back(renderer.windowToDesign({e.tfinger.x * w, e.tfinger.y * h}));
+                touch = true;
                 break;
             default:
                 break;
         }
-        if (!pts.empty()) postTouches(phase, std::move(pts));
+        if (touch) post(std::move(ev));
     }
     return open;
+}
+
+// A screenshot's folder must exist and take new files before the game starts.
+bool screenshotFolderWritable(const std::string& path, std::string& why) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        why = "cannot write the screenshot " + path + ": no folder " + folder.string();
+        return false;
+    }
+    // A file made and removed again: permissions alone do not tell (a
+    // read-only mount, a folder of the kernel's, a user who may write
+    // everywhere).
+    const std::string probe = (folder / (".qnrun-write-test-" + std::to_string(getpid()))).string();
+    const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) {
+        why =
+            "cannot write the screenshot " + path + ": the folder " + folder.string() + " cannot be written";
+        return false;
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return true;
 }
 
 // The GL driver allocates and frees its vertex storage for every frame's
@@ -203,6 +332,8 @@ void keepFrameMemory() {
 
 int main(int argc, char** argv) {
     keepFrameMemory();
+    // What the game prints shows while it runs, also through a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     runner::Options opt;
     std::string error;
     if (!runner::parseOptions(argc, argv, opt, error)) return badArguments(error + "\n" + runner::usage());
@@ -230,9 +361,12 @@ int main(int argc, char** argv) {
         return badArguments(opt.headless ? "--headless needs --frames N"
                                          : "no display: run with --headless --frames N");
 
-    std::map<long, std::vector<InputEvent>> input;
+    std::map<long, runner::InputFrame> input;
     if (!opt.inputFile.empty() && !runner::parseInputFile(opt.inputFile, input, error))
         return badArguments(error);
+    for (const auto& [frame, paths] : opt.screenshots)
+        for (const auto& path : paths)
+            if (!screenshotFolderWritable(path, error)) return badArguments(error);
 
     if (!opt.logFile.empty() && !platform::setLogFile(opt.logFile))
         return badArguments("cannot write the log file " + opt.logFile);
@@ -242,8 +376,18 @@ int main(int argc, char** argv) {
         if (!hostLog->ok()) return badArguments("cannot write the host log " + opt.hostLog);
         platform::setHostBridge(hostLog.get());
     }
-    platform::setDataDirectory(
-        opt.dataDir.empty() ? platform::defaultDataDirectory(gameName(opt.gameDir, archive)) : opt.dataDir);
+    SessionRecorder recorder;
+    if (!opt.recordFile.empty()) {
+        if (!recorder.open(opt.recordFile))
+            return badArguments("cannot write the recording " + opt.recordFile);
+        g_session.recorder = &recorder;
+    }
+    runner::StatsFile statsFile;
+    if (!opt.statsFile.empty() && !statsFile.open(opt.statsFile))
+        return badArguments("cannot write the stats file " + opt.statsFile);
+    const std::string dataDir =
+        opt.dataDir.empty() ? platform::defaultDataDirectory(gameName(opt.gameDir, archive)) : opt.dataDir;
+    platform::setDataDirectory(dataDir);
     if (!archive) {
         platform::FileSystem::instance().setRoot(opt.gameDir);
     } else if (!platform::FileSystem::instance().setArchiveRoot(opt.gameDir, error)) {
@@ -259,10 +403,23 @@ int main(int argc, char** argv) {
 
     platform::ViewPreference pref;
     pref.headless = headless;
+    if (opt.windowWidth > 0) {
+        pref.width = opt.windowWidth;
+        pref.height = opt.windowHeight;
+    }
+    pref.title = opt.title;
+    pref.fullscreen = opt.fullscreen;
     platform::setViewPreference(pref);
 
     LuaGlue_InstallScriptHost();
+    // The script's share of each frame is measured where it can be shown.
+    runner::TimedScriptHost scriptTimer;
+    if (!headless || !opt.statsFile.empty()) {
+        scriptTimer.install();
+        g_session.scriptTimer = &scriptTimer;
+    }
     AppDelegate app;
+    g_session.app = &app;
     if (!app.applicationDidFinishLaunching()) {
         platform::log("qnrun: the engine did not start");
         return 1;
@@ -273,6 +430,20 @@ int main(int argc, char** argv) {
     // field has the focus.
     if (renderer && renderer->window() && !platform::TextInput::instance().isKeyboardOpen())
         SDL_StopTextInput();
+    runner::StatsOverlay overlay;
+    const bool window = renderer && renderer->window();
+    if (window) renderer->setOverlay([&overlay](platform::Renderer& r) { overlay.draw(r); });
+    std::unique_ptr<runner::FolderWatcher> watcher;
+    if (opt.watch && archive) {
+        platform::log("watch: a zipped game is not watched");
+    } else if (opt.watch) {
+        // What the runner itself writes inside the game folder is no change of the game.
+        std::vector<std::string> ignored = {dataDir, opt.logFile, opt.hostLog, opt.statsFile, opt.recordFile};
+        for (const auto& [frame, paths] : opt.screenshots)
+            ignored.insert(ignored.end(), paths.begin(), paths.end());
+        watcher = std::make_unique<runner::FolderWatcher>(opt.gameDir, ignored);
+    }
+    scriptTimer.take();  // the launch is no frame's
 
     const bool fixedDt = opt.dtMs >= 0 || headless;
     const float fixed = static_cast<float>((opt.dtMs >= 0 ? opt.dtMs : 1000.0 / 60.0) / 1000.0);
@@ -281,10 +452,20 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(director.getAnimationInterval()));
     auto nextFrame = last + interval;
 
+    auto frameStart = last;
+    long framesRun = 0;
     for (long frame = 1; opt.frames == 0 || frame <= opt.frames; ++frame) {
-        if (renderer && renderer->window() && !pollWindow(app, *renderer)) break;
-        if (auto it = input.find(frame); it != input.end())
-            for (auto& ev : it->second) post(app, ev);
+        g_session.frame = frame;
+        if (window && !pollWindow(*renderer, overlay)) break;
+        const runner::InputFrame* scripted = nullptr;
+        if (auto it = input.find(frame); it != input.end()) scripted = &it->second;
+        if (scripted)
+            for (auto& ev : scripted->events) post(ev);
+        std::string changed;
+        if (watcher && watcher->changed(changed)) {
+            platform::log("watch: %s changed; the scripts are reloaded", changed.c_str());
+            post(simple(InputEvent::Kind::Reload));
+        }
         if (auto it = opt.screenshots.find(frame); it != opt.screenshots.end() && renderer)
             for (auto& path : it->second) renderer->requestScreenshot(path);
 
@@ -295,7 +476,22 @@ int main(int argc, char** argv) {
             dt = std::min(0.25f, std::chrono::duration<float>(now - last).count());
             last = now;
         }
+        if (scripted && scripted->dtMs >= 0) dt = static_cast<float>(scripted->dtMs / 1000.0);
+        recorder.line(runner::formatFrameDelta(frame, static_cast<double>(dt) * 1000.0));
+
+        const auto workStart = std::chrono::steady_clock::now();
         director.mainLoop(dt);
+        const auto workEnd = std::chrono::steady_clock::now();
+        framesRun = frame;
+        recorder.endFrame();
+        if (g_session.scriptTimer) {
+            runner::FrameFigures figures = runner::collectFigures(
+                frame, static_cast<double>(dt) * 1000.0,
+                std::chrono::duration<double>(workEnd - workStart).count(), scriptTimer.take());
+            statsFile.write(figures);
+            overlay.add(figures, std::chrono::duration<double, std::milli>(workStart - frameStart).count());
+            frameStart = workStart;
+        }
         if (renderer) renderer->flushScreenshots();  // frames that drew nothing (background)
         if (director.isEnded()) break;
 
@@ -306,6 +502,8 @@ int main(int argc, char** argv) {
             nextFrame = std::max(nextFrame + interval, std::chrono::steady_clock::now());
         }
     }
+    recorder.finish(framesRun);
+    if (renderer) renderer->setOverlay(nullptr);
     std::fflush(stdout);
     return 0;
 }

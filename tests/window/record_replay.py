@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""A window session recorded with real clicks, then replayed headless twice.
+
+Run on a display (xvfb-run): plays GAME in a 1136x640 window with --record,
+clicks, drags, shows the stats overlay (F3), reloads the scripts (F5) and
+presses Escape through xdotool a few frames apart (the
+frames are read from the recording as it grows), and lets the run end after
+its frames. The recording is then played headless twice, each time from an
+empty data folder like the window's. Both replays must print exactly what
+the window printed and give byte-identical screenshots at the frames the
+events fell in and at the last frame; the recording must hold the clicks,
+the drag, the reload and the Escape as the host's back button.
+
+usage: record_replay.py RUNNER GAME WORK
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+TITLE = "qnrun record and replay"
+FRAMES = 420
+DESIGN_HEIGHT = 640
+# Design points (y up), each sent once the recording is a few frames past
+# the one before.
+CLICKS = [(568, 320), (200, 480), (900, 150)]
+DRAG = [(300, 300), (360, 320), (420, 340)]
+
+
+def fail(why):
+    print("record_replay: " + why)
+    sys.exit(1)
+
+
+def xdo(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True, timeout=30)
+
+
+def recorded_frame(path):
+    """The last frame the recording has a delta for (0 before the first)."""
+    try:
+        with open(path) as f:
+            frames = [int(m.group(1)) for m in re.finditer(r"^(\d+) dt ", f.read(), re.M)]
+    except FileNotFoundError:
+        return 0
+    return frames[-1] if frames else 0
+
+
+def main():
+    runner, game, work = sys.argv[1:4]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    record = os.path.join(work, "session.txt")
+
+    with open(os.path.join(work, "window.out"), "wb") as out, open(os.path.join(work, "window.err"), "wb") as err:
+        window = subprocess.Popen(
+            [runner, "--record", record, "--window", "1136x640", "--title", TITLE, "--frames", str(FRAMES),
+             "--data-dir", os.path.join(work, "data-window"), game], stdout=out, stderr=err)
+        try:
+            wid = subprocess.run(["xdotool", "search", "--sync", "--name", TITLE], check=True, timeout=60,
+                                 capture_output=True, text=True).stdout.split()[0]
+
+            def wait_frames(count):
+                target = recorded_frame(record) + count
+                deadline = time.time() + 60
+                while recorded_frame(record) < target:
+                    if window.poll() is not None:
+                        fail("the window run ended before its clicks were sent")
+                    if time.time() > deadline:
+                        fail("the window run stopped drawing frames")
+                    time.sleep(0.01)
+
+            def at(point):
+                return [point[0], DESIGN_HEIGHT - point[1]]
+
+            wait_frames(20)
+            for point in CLICKS:
+                xdo("mousemove", "--window", wid, *at(point), "click", "1")
+                wait_frames(15)
+            xdo("mousemove", "--window", wid, *at(DRAG[0]), "mousedown", "1")
+            for point in DRAG[1:]:
+                wait_frames(3)
+                xdo("mousemove", "--window", wid, *at(point))
+            wait_frames(3)
+            xdo("mouseup", "1")
+            wait_frames(10)
+            xdo("key", "--window", wid, "F3")
+            wait_frames(10)
+            xdo("key", "--window", wid, "F5")
+            wait_frames(10)
+            xdo("key", "--window", wid, "Escape")
+            rc = window.wait(timeout=120)
+        finally:
+            if window.poll() is None:
+                window.kill()
+    if rc != 0:
+        fail("the window run ended with exit code %d" % rc)
+
+    with open(record) as f:
+        lines = f.read().splitlines()
+    events = [l for l in lines if l and not l.startswith("#") and " dt " not in l]
+    last = re.match(r"# (\d+) frames", lines[-1]) if lines else None
+    if not last:
+        fail("the recording does not end with its frame count:\n" + "\n".join(lines[-3:]))
+    frames = int(last.group(1))
+    kinds = [" ".join(e.split()[1:3]) for e in events]
+    if kinds.count("touch began") != len(CLICKS) + 1 or kinds.count("touch ended") != len(CLICKS) + 1:
+        fail("the recording holds other touches than the clicks and the drag:\n" + "\n".join(events))
+    if kinds.count("touch moved") < len(DRAG) - 1:
+        fail("the recording misses the drag:\n" + "\n".join(events))
+    if kinds.count("reload") != 1:
+        fail("F5 is not recorded as one reload:\n" + "\n".join(events))
+    if "host back" not in kinds:
+        fail("Escape is not recorded as the host's back button:\n" + "\n".join(events))
+    # The first click's point comes back in design coordinates.
+    first = next(e for e in events if " touch began " in e).split()
+    if [float(v) for v in first[3:5]] != [float(v) for v in CLICKS[0]]:
+        fail("the first click is recorded at %s, not %s" % (first[3:5], CLICKS[0]))
+
+    shots = sorted({min(frames, int(e.split()[0]) + 1) for e in events} | {frames})
+    with open(os.path.join(work, "window.out"), "rb") as f:
+        window_out = f.read()
+    pictures = []
+    for run in ("replay-1", "replay-2"):
+        args = [runner, "--headless", "--frames", str(frames), "--input", record,
+                "--data-dir", os.path.join(work, "data-" + run)]
+        for frame in shots:
+            args += ["--screenshot", "%d:%s" % (frame, os.path.join(work, "%s-%d.png" % (run, frame)))]
+        done = subprocess.run(args + [game], capture_output=True, timeout=300)
+        if done.returncode != 0:
+            fail("%s ended with exit code %d:\n%s" % (run, done.returncode, done.stderr.decode(errors="replace")))
+        if done.stdout != window_out:
+            fail("%s printed\n%s\nwhere the window printed\n%s" % (run, done.stdout.decode(errors="replace"),
+                                                                     window_out.decode(errors="replace")))
+        images = []
+        for frame in shots:
+            with open(os.path.join(work, "%s-%d.png" % (run, frame)), "rb") as f:
+                images.append(f.read())
+        pictures.append(images)
+    for frame, a, b in zip(shots, *pictures):
+        if a != b:
+            fail("the replays' screenshots of frame %d differ (%s)" % (frame, work))
+    print("record_replay: %d frames, %d events, screenshots of frames %s identical" % (frames, len(events), shots))
+
+
+if __name__ == "__main__":
+    main()
