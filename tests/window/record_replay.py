@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A window session recorded with real clicks, then replayed headless twice.
 
-Run on a display (xvfb-run): plays GAME in a 1136x640 window with --record,
+Run on a display (xvfb-run): plays GAME in an 852x480 window (three quarters
+of the design size) with --record,
 clicks, drags, shows the stats overlay (F3), reloads the scripts (F5) and
 presses Escape through xdotool a few frames apart (the
 frames are read from the recording as it grows), and lets the run end after
@@ -23,9 +24,10 @@ import time
 TITLE = "qnrun record and replay"
 FRAMES = 420
 DESIGN_HEIGHT = 640
+SCALE = 0.75  # window pixels a design point
 # Design points (y up), each sent once the recording is a few frames past
-# the one before.
-CLICKS = [(568, 320), (200, 480), (900, 150)]
+# the one before; multiples of 4, so that they are whole window pixels.
+CLICKS = [(568, 320), (200, 480), (900, 152)]
 DRAG = [(300, 300), (360, 320), (420, 340)]
 
 
@@ -56,7 +58,7 @@ def main():
 
     with open(os.path.join(work, "window.out"), "wb") as out, open(os.path.join(work, "window.err"), "wb") as err:
         window = subprocess.Popen(
-            [runner, "--record", record, "--window", "1136x640", "--title", TITLE, "--frames", str(FRAMES),
+            [runner, "--record", record, "--window", "852x480", "--title", TITLE, "--frames", str(FRAMES),
              "--data-dir", os.path.join(work, "data-window"), game], stdout=out, stderr=err)
         try:
             wid = subprocess.run(["xdotool", "search", "--sync", "--name", TITLE], check=True, timeout=60,
@@ -73,7 +75,7 @@ def main():
                     time.sleep(0.01)
 
             def at(point):
-                return [point[0], DESIGN_HEIGHT - point[1]]
+                return [round(point[0] * SCALE), round((DESIGN_HEIGHT - point[1]) * SCALE)]
 
             wait_frames(20)
             for point in CLICKS:
@@ -114,10 +116,10 @@ def main():
         fail("F5 is not recorded as one reload:\n" + "\n".join(events))
     if "host back" not in kinds:
         fail("Escape is not recorded as the host's back button:\n" + "\n".join(events))
-    # The first click's point comes back in design coordinates.
-    first = next(e for e in events if " touch began " in e).split()
-    if [float(v) for v in first[3:5]] != [float(v) for v in CLICKS[0]]:
-        fail("the first click is recorded at %s, not %s" % (first[3:5], CLICKS[0]))
+    # The clicks come back in design coordinates, whatever the window's size.
+    began = [[float(v) for v in e.split()[3:5]] for e in events if " touch began " in e]
+    if began != [[float(x), float(y)] for x, y in CLICKS + DRAG[:1]]:
+        fail("the clicks are recorded at %s, not %s" % (began, CLICKS + DRAG[:1]))
 
     shots = sorted({min(frames, int(e.split()[0]) + 1) for e in events} | {frames})
     with open(os.path.join(work, "window.out"), "rb") as f:

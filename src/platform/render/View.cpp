@@ -53,7 +53,10 @@ std::unique_ptr<View> View::create(const std::string& title) {
     if (!g_preference.headless) {
         int w = g_preference.width, h = g_preference.height;
         SDL_DisplayMode mode;
-        if (w <= 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        // A full-screen window starts at the desktop's size, which is all it
+        // gets where no window manager takes it to full screen.
+        if ((w <= 0 || g_preference.fullscreen) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 &&
+            SDL_GetDesktopDisplayMode(0, &mode) == 0) {
             w = mode.w;
             h = mode.h;
         }
