@@ -35,6 +35,10 @@ void TimedScriptHost::install() {
     if (inner_) QNCALLBACK::Install(this);
 }
 
+TimedScriptHost::~TimedScriptHost() {
+    if (QNCALLBACK::Host() == this) QNCALLBACK::Install(inner_);
+}
+
 double TimedScriptHost::take() {
     const double s = seconds_;
     seconds_ = 0;

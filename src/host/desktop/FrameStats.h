@@ -37,8 +37,9 @@ struct FrameFigures {
 // its calls; everything else is passed on unchanged.
 class TimedScriptHost final : public QNCALLBACK::IScriptHost {
   public:
-    // Puts itself in front of the host installed now.
+    // Puts itself in front of the host installed now, until it goes.
     void install();
+    ~TimedScriptHost() override;
     // The seconds spent in script since the last take, and starts again.
     double take();
     // Runs `work` counted as script time (a reload of the script files).
