@@ -61,6 +61,7 @@ FrameFigures collectFigures(long frame, double dtMs, double workSeconds, double 
         f.quads = r.quads;
         f.vertices = r.vertices;
         f.uploads = r.uploads;
+        f.bytesUploaded = r.bytesUploaded;
     }
     f.actors = QNACTORMANAGER::GetAliveActorCount();
     f.renderImages = QNRENDERIMAGEMANAGER::GetAliveRenderImageCount();
@@ -81,7 +82,7 @@ bool StatsFile::open(const std::string& path) {
     out_ = std::fopen(path.c_str(), "w");
     if (!out_) return false;
     std::fputs(
-        "frame,dt_ms,frame_ms,script_ms,engine_ms,render_ms,draw_calls,quads,vertices,uploads,"
+        "frame,dt_ms,frame_ms,script_ms,engine_ms,render_ms,draw_calls,quads,vertices,uploads,bytes_uploaded,"
         "actors,render_images,windows,effects,particle_effects,particles,timers,colliders\n",
         out_);
     return std::fflush(out_) == 0;
@@ -89,10 +90,10 @@ bool StatsFile::open(const std::string& path) {
 
 void StatsFile::write(const FrameFigures& f) {
     if (!out_) return;
-    std::fprintf(out_, "%ld,%.3f,%.3f,%.3f,%.3f,%.3f,%d,%d,%d,%d,%u,%u,%u,%u,%u,%u,%u,%u\n", f.frame, f.dtMs,
-                 f.workMs, f.scriptMs, f.engineMs, f.renderMs, f.drawCalls, f.quads, f.vertices, f.uploads,
-                 f.actors, f.renderImages, f.windows, f.effects, f.particleEffects, f.particles, f.timers,
-                 f.colliders);
+    std::fprintf(out_, "%ld,%.3f,%.3f,%.3f,%.3f,%.3f,%d,%d,%d,%d,%llu,%u,%u,%u,%u,%u,%u,%u,%u\n", f.frame,
+                 f.dtMs, f.workMs, f.scriptMs, f.engineMs, f.renderMs, f.drawCalls, f.quads, f.vertices,
+                 f.uploads, static_cast<unsigned long long>(f.bytesUploaded), f.actors, f.renderImages,
+                 f.windows, f.effects, f.particleEffects, f.particles, f.timers, f.colliders);
 }
 
 StatsOverlay::StatsOverlay() = default;
@@ -124,14 +125,14 @@ void StatsOverlay::show() {
     std::snprintf(text, sizeof text,
                   "frame %.1f ms (%.0f fps)  work %.2f ms\n"
                   "script %.2f  engine %.2f  render %.2f ms\n"
-                  "draw calls %d  quads %d  uploads %d\n"
+                  "draw calls %d  quads %d  uploads %d (%.1f kB)\n"
                   "actors %u  render images %u  windows %u\n"
                   "effects %u  particles %u in %u effects\n"
                   "timers %u  colliders %u",
                   period, period > 0 ? 1000 / period : 0.0, sum_.workMs / n, sum_.scriptMs / n,
                   sum_.engineMs / n, sum_.renderMs / n, last_.drawCalls, last_.quads, last_.uploads,
-                  last_.actors, last_.renderImages, last_.windows, last_.effects, last_.particles,
-                  last_.particleEffects, last_.timers, last_.colliders);
+                  last_.bytesUploaded / 1024.0, last_.actors, last_.renderImages, last_.windows,
+                  last_.effects, last_.particles, last_.particleEffects, last_.timers, last_.colliders);
     label_->setString(text);
 }
 

@@ -8,6 +8,7 @@
 // clock and the managers' counts and changes nothing the game sees.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -29,6 +30,7 @@ struct FrameFigures {
     double engineMs = 0;  // the queue and updates, without the script's share
     double renderMs = 0;  // drawing the frame (0 when nothing was drawn)
     int drawCalls = 0, quads = 0, vertices = 0, uploads = 0;
+    uint64_t bytesUploaded = 0;  // handed to the GPU
     unsigned actors = 0, renderImages = 0, windows = 0, effects = 0, particleEffects = 0, particles = 0,
              timers = 0, colliders = 0;
 };
