@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
-"""A window session recorded with real clicks, then replayed headless twice.
+"""A window session recorded with real input, then replayed headless twice.
 
 Run on a display (xvfb-run): plays GAME in an 852x480 window (three quarters
-of the design size) with --record,
-clicks, drags, shows the stats overlay (F3), reloads the scripts (F5) and
-presses Escape through xdotool a few frames apart (the
-frames are read from the recording as it grows), and lets the run end after
-its frames. The recording is then played headless twice, each time from an
-empty data folder like the window's. Both replays must print exactly what
-the window printed and give byte-identical screenshots at the frames the
-events fell in and at the last frame; the recording must hold the clicks,
-the drag, the reload and the Escape as the host's back button.
+of the design size) with --record and sends it input through xdotool, each
+step a few frames after the one before (the frames are read from the
+recording as it grows), then lets the run end. The recording is played
+headless twice, each time from an empty data folder like the window's. Both
+replays must print exactly what the window printed and give byte-identical
+screenshots at the frames the events fell in and at the last frame, and the
+recording must hold what was sent.
 
-usage: record_replay.py RUNNER GAME WORK
+SESSION is one of:
+  clicks  clicks, a drag, the stats overlay (F3), a reload (F5) and Escape
+          as the host's back button
+  typing  a tap on an edit box, typing, backspace, Escape ending the typing,
+          keys typed after it (which reach nothing), and Escape again as the
+          back button
+
+usage: record_replay.py RUNNER GAME WORK SESSION
 """
 import os
 import re
@@ -25,10 +30,10 @@ TITLE = "qnrun record and replay"
 FRAMES = 420
 DESIGN_HEIGHT = 640
 SCALE = 0.75  # window pixels a design point
-# Design points (y up), each sent once the recording is a few frames past
-# the one before; multiples of 4, so that they are whole window pixels.
+# Design points (y up), multiples of 4 so that they are whole window pixels.
 CLICKS = [(568, 320), (200, 480), (900, 152)]
 DRAG = [(300, 300), (360, 320), (420, 340)]
+EDIT_BOX = (312, 472)
 
 
 def fail(why):
@@ -50,63 +55,68 @@ def recorded_frame(path):
     return frames[-1] if frames else 0
 
 
-def main():
-    runner, game, work = sys.argv[1:4]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
-    record = os.path.join(work, "session.txt")
+class Window:
+    """The game's window while it is recorded; each step waits a few frames."""
 
-    with open(os.path.join(work, "window.out"), "wb") as out, open(os.path.join(work, "window.err"), "wb") as err:
-        window = subprocess.Popen(
-            [runner, "--record", record, "--window", "852x480", "--title", TITLE, "--frames", str(FRAMES),
-             "--data-dir", os.path.join(work, "data-window"), game], stdout=out, stderr=err)
-        try:
-            wid = subprocess.run(["xdotool", "search", "--sync", "--name", TITLE], check=True, timeout=60,
-                                 capture_output=True, text=True).stdout.split()[0]
+    def __init__(self, proc, record, wid):
+        self.proc, self.record, self.wid = proc, record, wid
 
-            def wait_frames(count):
-                target = recorded_frame(record) + count
-                deadline = time.time() + 60
-                while recorded_frame(record) < target:
-                    if window.poll() is not None:
-                        fail("the window run ended before its clicks were sent")
-                    if time.time() > deadline:
-                        fail("the window run stopped drawing frames")
-                    time.sleep(0.01)
+    def wait(self, count):
+        target = recorded_frame(self.record) + count
+        deadline = time.time() + 60
+        while recorded_frame(self.record) < target:
+            if self.proc.poll() is not None:
+                fail("the window run ended before its input was sent")
+            if time.time() > deadline:
+                fail("the window run stopped drawing frames")
+            time.sleep(0.01)
 
-            def at(point):
-                return [round(point[0] * SCALE), round((DESIGN_HEIGHT - point[1]) * SCALE)]
+    def at(self, point):
+        return [round(point[0] * SCALE), round((DESIGN_HEIGHT - point[1]) * SCALE)]
 
-            wait_frames(20)
-            for point in CLICKS:
-                xdo("mousemove", "--window", wid, *at(point), "click", "1")
-                wait_frames(15)
-            xdo("mousemove", "--window", wid, *at(DRAG[0]), "mousedown", "1")
-            for point in DRAG[1:]:
-                wait_frames(3)
-                xdo("mousemove", "--window", wid, *at(point))
-            wait_frames(3)
-            xdo("mouseup", "1")
-            wait_frames(10)
-            xdo("key", "--window", wid, "F3")
-            wait_frames(10)
-            xdo("key", "--window", wid, "F5")
-            wait_frames(10)
-            xdo("key", "--window", wid, "Escape")
-            rc = window.wait(timeout=120)
-        finally:
-            if window.poll() is None:
-                window.kill()
-    if rc != 0:
-        fail("the window run ended with exit code %d" % rc)
+    def click(self, point):
+        xdo("mousemove", "--window", self.wid, *self.at(point), "click", "1")
+        self.wait(15)
 
-    with open(record) as f:
-        lines = f.read().splitlines()
-    events = [l for l in lines if l and not l.startswith("#") and " dt " not in l]
-    last = re.match(r"# (\d+) frames", lines[-1]) if lines else None
-    if not last:
-        fail("the recording does not end with its frame count:\n" + "\n".join(lines[-3:]))
-    frames = int(last.group(1))
+    def drag(self, points):
+        xdo("mousemove", "--window", self.wid, *self.at(points[0]), "mousedown", "1")
+        for point in points[1:]:
+            self.wait(3)
+            xdo("mousemove", "--window", self.wid, *self.at(point))
+        self.wait(3)
+        xdo("mouseup", "1")
+        self.wait(10)
+
+    def key(self, name):
+        xdo("key", "--window", self.wid, name)
+        self.wait(10)
+
+    def type(self, text):
+        xdo("type", "--window", self.wid, "--delay", "50", text)
+        self.wait(10)
+
+
+def clicks(window):
+    window.wait(20)
+    for point in CLICKS:
+        window.click(point)
+    window.drag(DRAG)
+    window.key("F3")
+    window.key("F5")
+    window.key("Escape")
+
+
+def typing(window):
+    window.wait(20)
+    window.click(EDIT_BOX)
+    window.type("abc")
+    window.key("BackSpace")
+    window.key("Escape")
+    window.type("zz")
+    window.key("Escape")
+
+
+def check_clicks(events):
     kinds = [" ".join(e.split()[1:3]) for e in events]
     if kinds.count("touch began") != len(CLICKS) + 1 or kinds.count("touch ended") != len(CLICKS) + 1:
         fail("the recording holds other touches than the clicks and the drag:\n" + "\n".join(events))
@@ -120,6 +130,50 @@ def main():
     began = [[float(v) for v in e.split()[3:5]] for e in events if " touch began " in e]
     if began != [[float(x), float(y)] for x, y in CLICKS + DRAG[:1]]:
         fail("the clicks are recorded at %s, not %s" % (began, CLICKS + DRAG[:1]))
+
+
+def check_typing(events):
+    point = "%d %d" % EDIT_BOX
+    want = ["touch began " + point, "touch ended " + point, "text a", "text b", "text c", "key backspace",
+            "key enter", "host back"]
+    got = [e.split(" ", 1)[1] for e in events]
+    if got != want:
+        fail("the typing session is recorded as\n%s\ninstead of\n%s" % ("\n".join(got), "\n".join(want)))
+
+
+SESSIONS = {"clicks": (clicks, check_clicks), "typing": (typing, check_typing)}
+
+
+def main():
+    runner, game, work, session = sys.argv[1:5]
+    send, check = SESSIONS[session]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    record = os.path.join(work, "session.txt")
+
+    with open(os.path.join(work, "window.out"), "wb") as out, open(os.path.join(work, "window.err"), "wb") as err:
+        proc = subprocess.Popen(
+            [runner, "--record", record, "--window", "852x480", "--title", TITLE, "--frames", str(FRAMES),
+             "--data-dir", os.path.join(work, "data-window"), game], stdout=out, stderr=err)
+        try:
+            wid = subprocess.run(["xdotool", "search", "--sync", "--name", TITLE], check=True, timeout=60,
+                                 capture_output=True, text=True).stdout.split()[0]
+            send(Window(proc, record, wid))
+            rc = proc.wait(timeout=120)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+    if rc != 0:
+        fail("the window run ended with exit code %d" % rc)
+
+    with open(record) as f:
+        lines = f.read().splitlines()
+    events = [l for l in lines if l and not l.startswith("#") and " dt " not in l]
+    last = re.match(r"# (\d+) frames", lines[-1]) if lines else None
+    if not last:
+        fail("the recording does not end with its frame count:\n" + "\n".join(lines[-3:]))
+    frames = int(last.group(1))
+    check(events)
 
     shots = sorted({min(frames, int(e.split()[0]) + 1) for e in events} | {frames})
     with open(os.path.join(work, "window.out"), "rb") as f:
