@@ -29,6 +29,7 @@
 #include <thread>
 
 #include "core/bridge/NativeBridge.h"
+#include "host/jni/EngineStart.h"
 #include "host/jni/JavaHost.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
@@ -67,6 +68,48 @@ bool frame(float dtMs) {
 }
 
 }  // namespace
+
+namespace jnihost {
+
+bool startEngine(const std::string& game, const std::string& data, bool headless, const char* who) {
+    if (g_state != EngineState::NotStarted) {
+        platform::log("%s: the engine was started before", who);
+        return false;
+    }
+    g_state = EngineState::Failed;
+    g_mainThread = std::this_thread::get_id();
+
+    // An empty game folder is the package's assets (Android); an empty data
+    // folder is SDL's preference path (the application's files on Android).
+    if (game.empty())
+        platform::FileSystem::instance().setAssetRoot();
+    else
+        platform::FileSystem::instance().setRoot(game);
+    platform::setDataDirectory(!data.empty() ? data : platform::defaultDataDirectory("game"));
+    if (SDL_Init(0) != 0) {
+        platform::log("%s: SDL cannot start: %s", who, SDL_GetError());
+        return false;
+    }
+    platform::ViewPreference pref;
+    pref.headless = headless;
+    platform::setViewPreference(pref);
+    platform::setHostBridge(&JavaHost::instance());
+
+    LuaGlue_InstallScriptHost();
+    static AppDelegate app;
+    if (!app.applicationDidFinishLaunching()) {
+        platform::log("%s: the engine did not start", who);
+        return false;
+    }
+    g_state = EngineState::Running;
+    return true;
+}
+
+bool runFrame(float dtMs) {
+    return frame(dtMs);
+}
+
+}  // namespace jnihost
 
 extern "C" {
 
@@ -115,39 +158,10 @@ JNIEXPORT void JNICALL Java_org_qnrt_host_GameActivity_J2cOnResume(JNIEnv*, jcla
 // started before.
 JNIEXPORT jboolean JNICALL Java_org_qnrt_host_GameLoop_nativeStart(JNIEnv* env, jclass, jstring gameDir,
                                                                    jstring dataDir, jboolean headless) {
-    if (g_state != EngineState::NotStarted) {
-        platform::log("GameLoop.nativeStart: the engine was started before");
-        return JNI_FALSE;
-    }
-    g_state = EngineState::Failed;
-    g_mainThread = std::this_thread::get_id();
-
-    // An empty game folder is the package's assets (Android); an empty data
-    // folder is SDL's preference path (the application's files on Android).
-    const std::string game = jnihost::toUtf8(env, gameDir);
-    if (game.empty())
-        platform::FileSystem::instance().setAssetRoot();
-    else
-        platform::FileSystem::instance().setRoot(game);
-    const std::string data = jnihost::toUtf8(env, dataDir);
-    platform::setDataDirectory(!data.empty() ? data : platform::defaultDataDirectory("game"));
-    if (SDL_Init(0) != 0) {
-        platform::log("GameLoop.nativeStart: SDL cannot start: %s", SDL_GetError());
-        return JNI_FALSE;
-    }
-    platform::ViewPreference pref;
-    pref.headless = headless == JNI_TRUE;
-    platform::setViewPreference(pref);
-    platform::setHostBridge(&JavaHost::instance());
-
-    LuaGlue_InstallScriptHost();
-    static AppDelegate app;
-    if (!app.applicationDidFinishLaunching()) {
-        platform::log("GameLoop.nativeStart: the engine did not start");
-        return JNI_FALSE;
-    }
-    g_state = EngineState::Running;
-    return JNI_TRUE;
+    return jnihost::startEngine(jnihost::toUtf8(env, gameDir), jnihost::toUtf8(env, dataDir),
+                                headless == JNI_TRUE, "GameLoop.nativeStart")
+               ? JNI_TRUE
+               : JNI_FALSE;
 }
 
 // One frame of dtMs milliseconds. False once the game has ended, before a
