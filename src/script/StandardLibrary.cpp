@@ -1,7 +1,8 @@
 // The script state's libraries as the runtime adjusts them: the two 64-bit
-// integer metatables, and math.random / math.randomseed drawing from the
+// integer metatables, math.random / math.randomseed drawing from the
 // process-wide 48-bit generator that qn_GetRandomNumber uses, so one seed
-// fixes every random number a game draws.
+// fixes every random number a game draws, and `require` finding Lua modules
+// in the game folder.
 #include "script/StandardLibrary.h"
 
 #include <cinttypes>
@@ -9,9 +10,12 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <type_traits>
 
+#include "core/system/OS.h"
 #include "gameplay/random/Random.h"
+#include "platform/files/FileSystem.h"
 
 namespace {
 
@@ -152,6 +156,85 @@ void closeForeignFunctionLibrary(lua_State* L) {
 }
 #endif
 
+// ---- require from the game folder -------------------------------------------
+// package.path keeps its meaning (templates separated by ';', '?' standing for
+// the module name with its dots turned into '/'), but every template names a
+// file of the game folder, read through the same confined file access as
+// every other resource: a name that leaves the folder is refused like a
+// missing file, whatever the working directory. Native modules are not
+// loaded (package.cpath is empty and its two searchers are gone), since no
+// file outside the folder may be run. package.preload and package.loaded
+// work as in Lua.
+
+constexpr char kModulePath[] = "?.lua;?/init.lua";
+
+// Pushes the first template's chunk that loads, or the list of names tried
+// (Lua's "\n\tno file '...'" lines) when none is there; false, with the
+// message pushed, when a file is found but does not load. Raises no error
+// itself, so that its strings are gone before the caller raises one.
+bool searchGameFolder(lua_State* L, const char* name, const std::string& templates) {
+    const std::string stem = luaL_gsub(L, name, ".", "/");
+    lua_pop(L, 1);
+    std::string tried;
+    size_t start = 0;
+    while (start <= templates.size()) {
+        size_t end = templates.find(';', start);
+        if (end == std::string::npos) end = templates.size();
+        std::string file = templates.substr(start, end - start);
+        start = end + 1;
+        if (file.empty()) continue;
+        for (size_t q = file.find('?'); q != std::string::npos; q = file.find('?', q + stem.size()))
+            file.replace(q, 1, stem);
+        std::string source;
+        if (!platform::FileSystem::instance().readWhole(OS_GetResourceFilePath(file.c_str()), source)) {
+            tried += "\n\tno file '" + file + "'";
+            continue;
+        }
+        const std::string chunkName = "@" + file;
+        if (luaL_loadbuffer(L, source.data(), source.size(), chunkName.c_str()) == 0) return true;
+        lua_pushfstring(L, "error loading module '%s' from file '%s':\n\t%s", name, file.c_str(),
+                        lua_tostring(L, -1));
+        lua_remove(L, -2);
+        return false;
+    }
+    lua_pushlstring(L, tried.data(), tried.size());
+    return true;
+}
+
+int loadModuleFromGameFolder(lua_State* L) {
+    const char* name = luaL_checkstring(L, 1);
+    lua_getfield(L, LUA_REGISTRYINDEX, "_LOADED");
+    lua_getfield(L, -1, "package");
+    lua_getfield(L, -1, "path");
+    if (!lua_isstring(L, -1)) return luaL_error(L, "'package.path' must be a string");
+    if (!searchGameFolder(L, name, lua_tostring(L, -1))) return lua_error(L);
+    return 1;
+}
+
+// Keeps the preload searcher, puts the game-folder one after it and drops the
+// searchers of the working folder and of native libraries.
+void confineRequire(lua_State* L) {
+    lua_getglobal(L, "package");
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return;
+    }
+    lua_pushstring(L, kModulePath);
+    lua_setfield(L, -2, "path");
+    lua_pushliteral(L, "");
+    lua_setfield(L, -2, "cpath");
+    lua_getfield(L, -1, "loaders");
+    if (lua_istable(L, -1)) {
+        for (int i = static_cast<int>(lua_objlen(L, -1)); i >= 2; --i) {
+            lua_pushnil(L);
+            lua_rawseti(L, -2, i);
+        }
+        lua_pushcfunction(L, loadModuleFromGameFolder);
+        lua_rawseti(L, -2, 2);
+    }
+    lua_pop(L, 2);
+}
+
 }  // namespace
 
 const char* LuaGlue_InterpreterName() {
@@ -177,4 +260,5 @@ void LuaGlue_OpenStandardLibraries(lua_State* L) {
         lua_setfield(L, -2, "randomseed");
     }
     lua_pop(L, 1);
+    confineRequire(L);
 }
