@@ -194,6 +194,13 @@ int pushDefault(lua_State* L) {
     }
 }
 
+// Set while developer warnings are on (script/DevWarnings.h): every call then
+// goes through devCall, which checks the arguments against the wrapper's
+// types and marks the call as running for the developer hooks, then runs the
+// closure's body as usual.
+extern bool g_devChecks;
+int devCall(lua_State* L, lua_CFunction body, const char* const* argNames);
+
 template <auto F>
 struct Thunk;
 
@@ -213,6 +220,11 @@ struct Thunk<F> {
         }
     }
     static int call(lua_State* L) {
+        if (g_devChecks) [[unlikely]]
+            return devCall(L, &guarded, argNames);
+        return guarded(L);
+    }
+    static int guarded(lua_State* L) {
         try {
             return invoke(L, std::index_sequence_for<A...>{});
         } catch (const std::exception& e) {

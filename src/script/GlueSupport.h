@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "core/base/DevHooks.h"
+
 template <auto Find>
 struct LuaGlueById {
     // Runs fn on the object the ID names; a stale ID does nothing.
@@ -21,6 +23,12 @@ struct LuaGlueById {
         return object ? fn(*object) : fallback;
     }
 };
+
+// A code argument outside first..last is told to the developer hook; `what`
+// names the set and what the call does instead.
+inline void LuaGlue_CheckCode(int code, int first, int last, const char* what) {
+    if (code < first || code > last) QNDEV::UnknownCode(code, what);
+}
 
 // A text argument as a string; a missing one is empty.
 inline std::string LuaGlue_Text(const char* s) {

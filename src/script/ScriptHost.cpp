@@ -3,11 +3,13 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "core/system/OS.h"
 #include "platform/base/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
+#include "script/DevWarnings.h"
 #include "script/Registry.h"
 #include "script/StandardLibrary.h"
 
@@ -17,7 +19,8 @@ std::vector<std::string> g_registerLuaFileList;
 namespace {
 
 // Every file runs under this one chunk name, so error positions read
-// "script:<line>:" whichever file they come from.
+// "script:<line>:" whichever file they come from; with developer warnings
+// on, each runs under its own name instead ("main.lua:<line>:").
 constexpr char kChunkName[] = "=script";
 constexpr char kCallLabel[] = "[LuaGlue_CallFunction]";
 constexpr int kLineBytes = 4096;
@@ -155,6 +158,25 @@ void pushArgument(lua_State* L, const QNCALLBACK::SArg& a) {
     }
 }
 
+// A registered file that could not be read runs as an empty chunk without a
+// word; with developer warnings on it gets one: main.lua, which the engine
+// itself loads, once, and any other file at the qn_* call that asked for it.
+void warnMissingFile(const std::string& name) {
+    const platform::FileSystem& files = platform::FileSystem::instance();
+    std::string path;
+    std::error_code ec;
+    const std::string why = files.resolve(name, path) && std::filesystem::exists(path, ec)
+                                ? "cannot be read (the line above says why)"
+                                : "is not in the game folder";
+    std::string folder = files.root();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (name == "main.lua")
+        LuaGlue_DevWarnOnce("main.lua missing",
+                            "main.lua " + why + " " + folder + ", so the game has no script");
+    else
+        LuaGlue_DevWarnCall("file", name, "'" + name + "' " + why + ", it ran as an empty chunk");
+}
+
 // The Lua side of the engine's script port.
 class LuaScriptHost final : public QNCALLBACK::IScriptHost {
   public:
@@ -218,15 +240,23 @@ void LuaGlue_RegisterLuaUserFile(const char* name) {
     const std::string asWritten = name ? name : "";
     const char* path = OS_GetResourceFilePath(asWritten.c_str());
     std::string buffer;
-    platform::FileSystem::instance().readWhole(path, buffer);  // missing: an empty chunk
+    const bool found = platform::FileSystem::instance().readWhole(path, buffer);  // missing: an empty chunk
+    const bool dev = LuaGlue_DevWarningsEnabled();
+    if (!found && dev) warnMissingFile(asWritten);
 
     pushErrorHandler(L);
     int handler = lua_gettop(L);
-    if (luaL_loadbuffer(L, buffer.data(), buffer.size(), kChunkName) == 0) {
+    const std::string chunkName = dev ? "@" + asWritten : kChunkName;
+    if (luaL_loadbuffer(L, buffer.data(), buffer.size(), chunkName.c_str()) == 0) {
+        LuaGlueDevScope engineSide;
         lua_pcall(L, 0, 1, handler);
     } else {
         const char* msg = lua_tostring(L, -1);
         reportF(L, "%s", msg ? msg : "(loader gave no message)");
+        if (dev && asWritten == "main.lua")
+            LuaGlue_DevWarnOnce("main.lua load",
+                                std::string("main.lua does not load, so the game has no script: ") +
+                                    (msg ? msg : "(no message)"));
     }
     lua_remove(L, handler);
     lua_pop(L, 1);
@@ -261,6 +291,7 @@ void LuaGlue_CallFunction(QNCALLBACK::ECallback callback, const QNCALLBACK::SArg
         reportF(L, "%s attempt to call global `%s' (not a function)", kCallLabel, name);
     } else {
         for (int i = 0; i < count; ++i) pushArgument(L, args[i]);
+        LuaGlueDevScope engineSide;
         lua_pcall(L, count, 1, handler);
     }
     lua_settop(L, top);

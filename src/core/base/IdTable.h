@@ -33,6 +33,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/DevHooks.h"
+
 namespace QNID {
 
 struct NeverReset {
@@ -82,10 +84,12 @@ class IdTable {
         objects_[id] = std::move(object);
     }
 
-    // The object, or null for a stale ID.
+    // The object, or null for a stale ID (told to the developer hook).
     T* Find(uint32_t id) const {
         auto it = objects_.find(id);
-        return it == objects_.end() ? nullptr : it->second.get();
+        if (it != objects_.end()) return it->second.get();
+        QNDEV::StaleId(id);
+        return nullptr;
     }
 
     bool Erase(uint32_t id) {

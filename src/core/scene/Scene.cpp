@@ -1,5 +1,6 @@
 #include "core/scene/Scene.h"
 
+#include "core/base/DevHooks.h"
 #include "core/base/Saturate.h"
 #include "platform/director/Director.h"
 #include "platform/transition/Effects.h"
@@ -141,7 +142,10 @@ static RefPtr<platform::Transition> makeTransition(int type, float d) {
 }
 
 void ReplaceScene(float duration, int type) {
-    if (type < 0 || type >= kTransitionTypeCount) return;
+    if (type < 0 || type >= kTransitionTypeCount) {
+        QNDEV::UnknownCode(type, "no transition type (0 to 22), nothing is done");
+        return;
+    }
     g_pCurScene = qn_CScene::createScene();
     // The director switches at the start of its next frame, through the
     // transition if there is one; the old scene is released after it.

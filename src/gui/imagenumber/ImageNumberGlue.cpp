@@ -44,6 +44,8 @@ void LuaGlue_SetImageNumberSpace(unsigned int id, float space) {
     Windows::With(id, [&](qn_CGUIWindow& w) { w.SetImageNumberSpace(space); });
 }
 void LuaGlue_SetImageNumberHorizonAlign(unsigned int id, int align) {
+    LuaGlue_CheckCode(align, 0, 2,
+                      "no alignment (0 start, 1 centre, 2 end), the first digit is centred at 0");
     Windows::With(id, [&](qn_CGUIWindow& w) { w.SetImageNumberHorizonAlign(align); });
 }
 int LuaGlue_GetImageNumberWidth(unsigned int id) {

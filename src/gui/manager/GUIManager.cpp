@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/base/DevHooks.h"
 #include "core/callback/ScriptCallback.h"
 #include "core/scene/Scene.h"
 #include "core/system/Coordinates.h"
@@ -67,6 +68,7 @@ std::unique_ptr<qn_CGUIWindow> MakeWindow(int type) {
         case GUI_TYPE_PROGRESS_RADIAL:
             return std::make_unique<qn_CGUIProgressRadial>();
         default:
+            if (type != 0) QNDEV::UnknownCode(type, "no widget type (1 to 8, 1004), a plain window is made");
             return std::make_unique<qn_CGUIWindow>();
     }
 }

@@ -50,9 +50,11 @@ void LuaGlue_SetGUIPositionY(unsigned int id, float y) {
     Windows::With(id, [&](qn_CGUIWindow& w) { w.SetPositionY(y); });
 }
 void LuaGlue_SetGUIHorizonAlign(unsigned int id, int kind, float offset) {
+    LuaGlue_CheckCode(kind, 0, 2, "no alignment (0 left, 1 centre, 2 right), x becomes 0");
     Windows::With(id, [&](qn_CGUIWindow& w) { w.SetHorizonAlign(kind, offset); });
 }
 void LuaGlue_SetGUIVerticalAlign(unsigned int id, int kind, float offset) {
+    LuaGlue_CheckCode(kind, 0, 2, "no alignment (0 top, 1 centre, 2 bottom), y becomes 0");
     Windows::With(id, [&](qn_CGUIWindow& w) { w.SetVerticalAlign(kind, offset); });
 }
 float LuaGlue_GetGUIPositionX(unsigned int id) {
@@ -119,9 +121,11 @@ void LuaGlue_SetGUITextColor(unsigned int id, unsigned char r, unsigned char g, 
     Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextColor(r, g, b); });
 }
 void LuaGlue_SetGUITextHorizonAlign(unsigned int id, int align) {
+    LuaGlue_CheckCode(align, 0, 2, "no text alignment (0 left, 1 centre, 2 right)");
     Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextHorizonAlign(align); });
 }
 void LuaGlue_SetGUITextVerticalAlign(unsigned int id, int align) {
+    LuaGlue_CheckCode(align, 0, 2, "no text alignment (0 top, 1 centre, 2 bottom)");
     Windows::With(id, [&](qn_CGUIWindow& w) { w.SetTextVerticalAlign(align); });
 }
 void LuaGlue_SetGUITextShadow(unsigned int id, float dx, float dy, unsigned char r, unsigned char g,
@@ -266,9 +270,11 @@ void LuaGlue_ChangeGUIAnimationImageTint(unsigned int id, const char* bone, unsi
 // ---- actions
 
 void LuaGlue_PlayGUIActionMove(unsigned int id, int kind, float seconds, float x, float y) {
+    LuaGlue_CheckCode(kind, 0, 1, "no action kind (0 to, 1 by), nothing is done");
     Windows::With(id, [&](qn_CGUIWindow& w) { w.PlayGUIActionMove(kind, seconds, x, y); });
 }
 void LuaGlue_PlayGUIActionScale(unsigned int id, int kind, float seconds, float scale) {
+    LuaGlue_CheckCode(kind, 0, 1, "no action kind (0 to, 1 by), nothing is done");
     Windows::With(id, [&](qn_CGUIWindow& w) { w.PlayGUIActionScale(kind, seconds, scale); });
 }
 void LuaGlue_PlayGUIActionSequenceScale(unsigned int id, float s0, float d1, float s1, float d2, float s2) {

@@ -4,6 +4,7 @@
 #include "gui/manager/GUIManager.h"
 #include "gui/progressbar/ProgressRadial.h"
 #include "gui/progressbar/Progressbar.h"
+#include "script/GlueSupport.h"
 #include "script/Registry.h"
 
 namespace {
@@ -27,6 +28,8 @@ void LuaGlue_SetProgressbarCurValue(unsigned int id, int value) {
     if (qn_CGUIProgressbar* bar = progressbar(id)) bar->SetCurValue(value);
 }
 void LuaGlue_SetProgressbarType(unsigned int id, int type) {
+    LuaGlue_CheckCode(type, 0, 3,
+                      "no bar side (0 left, 1 right, 2 bottom, 3 top), the bar grows from the left");
     if (qn_CGUIProgressbar* bar = progressbar(id)) bar->SetProgressbarType(type);
 }
 

@@ -55,6 +55,7 @@ const char* usage() {
            "  --record FILE         write the session's events and frame deltas as an input file\n"
            "  --list-api            print every script function with its signature, one a line\n"
            "  --version             the runtime's version and the Lua interpreter it carries\n"
+           "  --dev                 warn in the debug log of mistakes in qn_* calls, once a call site\n"
            "  --help                this text\n";
 }
 
@@ -76,6 +77,8 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.version = true;
         } else if (a == "--list-api") {
             o.listApi = true;
+        } else if (a == "--dev") {
+            o.dev = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {

@@ -61,6 +61,7 @@ struct Options {
     std::string statsFile;    // per-frame figures as CSV
     std::string recordFile;   // a window session written as an input file
     bool watch = false;       // reload the scripts when a file of the game changes
+    bool dev = false;         // developer warnings in the debug log
 };
 
 // Parses argv; false with a one-line reason in `error`.

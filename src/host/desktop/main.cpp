@@ -27,6 +27,7 @@
 #include "platform/render/View.h"
 #include "runtime/engine/EngineCore.h"
 #include "script/ApiReference.h"
+#include "script/DevWarnings.h"
 #include "script/Registry.h"
 #include "script/ScriptHost.h"
 #include "script/StandardLibrary.h"
@@ -418,6 +419,7 @@ int main(int argc, char** argv) {
         scriptTimer.install();
         g_session.scriptTimer = &scriptTimer;
     }
+    if (opt.dev) LuaGlue_SetDevWarnings(true);
     AppDelegate app;
     g_session.app = &app;
     if (!app.applicationDidFinishLaunching()) {

@@ -1,5 +1,6 @@
 #include "world/effect/EffectManager.h"
 
+#include "core/base/DevHooks.h"
 #include "core/scene/Scene.h"
 #include "platform/director/Director.h"
 
@@ -10,6 +11,8 @@ QNID::IdTable<SEffectInfo, QNID::NeverReset> g_effectMap(g_lastEffectID);
 
 namespace {
 platform::Node* layerFor(int layer) {
+    if (layer != 0 && layer != 1)
+        QNDEV::UnknownCode(layer, "no layer (0 objects, 1 GUI), the object layer is used");
     return layer == 1 ? QNSCENEMANAGER::GetGUILayerNode() : QNSCENEMANAGER::GetObjectLayerNode();
 }
 
