@@ -113,6 +113,32 @@ bool fits(lua_State* L, int index, const char* typeName) {
     return t == LUA_TNUMBER || (t == LUA_TSTRING && lua_isnumber(L, index));
 }
 
+// A string argument as the warning shows it: quoted, on one line (control
+// bytes written \n, \t or \xNN), its first 40 bytes at most.
+std::string quoted(lua_State* L, int index) {
+    constexpr size_t kShown = 40;
+    size_t length = 0;
+    const char* text = lua_tolstring(L, index, &length);
+    std::string out = "\"";
+    for (size_t i = 0; i < length && i < kShown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            static const char digits[] = "0123456789abcdef";
+            out += "\\x";
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += length > kShown ? "\"..." : "\"";
+    return out;
+}
+
 const char* expected(const char* typeName) {
     if (std::strcmp(typeName, "bool") == 0) return "a boolean";
     if (std::strcmp(typeName, "string") == 0) return "a string";
@@ -132,7 +158,7 @@ void checkArguments(lua_State* L, const char* function, const char* const* argNa
         if (fits(L, index, argNames[i])) continue;
         const int t = lua_type(L, index);
         std::string got = t == LUA_TNIL ? "nil" : std::string("a ") + luaL_typename(L, index);
-        if (t == LUA_TSTRING) got = "the string \"" + std::string(lua_tostring(L, index)) + "\"";
+        if (t == LUA_TSTRING) got = "the string " + quoted(L, index);
         warnAt(L, function, "argument", std::to_string(index),
                argumentLabel(function, index) + " is " + got + ", " + expected(argNames[i]) + " expected");
     }

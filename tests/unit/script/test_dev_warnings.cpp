@@ -61,6 +61,9 @@ TEST_F(DevWarnings, ArgumentsThatConvertQuietlyAreWarnedOf) {
         {"qn_AddTimer(5)", "qn_AddTimer: argument 2 (loop) is missing, a boolean expected"},
         {"qn_AddTimer({}, false)", "qn_AddTimer: argument 1 (intervalMs) is a table, a number expected"},
         {"qn_AddTimer('soon', false)", "argument 1 (intervalMs) is the string \"soon\", a number expected"},
+        {"qn_AddTimer('a\\nb\\0' .. string.rep('x', 50), false)",
+         "argument 1 (intervalMs) is the string \"a\\nb\\x00xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"..., a "
+         "number"},
         {"qn_GetString(nil)", "qn_GetString: argument 1 (key) is nil, a string expected"},
         {"qn_GetString(false)", "qn_GetString: argument 1 (key) is a boolean, a string expected"},
         {"qn_MakeDataSheet('x.csv', ',')", "argument 2 (separator) is the string \",\", a character code"},
@@ -71,8 +74,9 @@ TEST_F(DevWarnings, ArgumentsThatConvertQuietlyAreWarnedOf) {
         if (*c.warning == '\0') {
             EXPECT_EQ(log.find("dev: "), std::string::npos) << c.call << " gave: " << log;
         } else {
-            EXPECT_NE(log.find(std::string("dev: [string \"") + c.call + "\"]:1: "), std::string::npos)
-                << c.call << " names no call site in: " << log;
+            EXPECT_EQ(log.rfind("dev: [string \"", 0), 0u) << c.call << " names no call site in: " << log;
+            EXPECT_NE(log.find("\"]:1: qn_"), std::string::npos) << c.call << " names no line in: " << log;
+            EXPECT_EQ(log.find('\n'), log.size() - 1) << c.call << " gave more than one line: " << log;
             EXPECT_NE(log.find(c.warning), std::string::npos) << c.call << " gave: " << log;
         }
     }
