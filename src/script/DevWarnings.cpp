@@ -214,9 +214,11 @@ bool LuaGlue_DevWarningsEnabled() {
     return qnbind::g_devChecks;
 }
 
-void LuaGlue_DevWarnCall(const char* kind, const std::string& detail, const std::string& text) {
-    if (!qnbind::g_devChecks) return;
-    if (const CallContext* c = g_running) warnAt(c->L, c->name, kind, detail, text);
+bool LuaGlue_DevWarnCall(const char* kind, const std::string& detail, const std::string& text) {
+    const CallContext* c = g_running;
+    if (!qnbind::g_devChecks || !c) return false;
+    warnAt(c->L, c->name, kind, detail, text);
+    return true;
 }
 
 void LuaGlue_DevWarnOnce(const std::string& key, const std::string& text) {

@@ -27,8 +27,9 @@ bool LuaGlue_DevWarningsEnabled();
 
 // One warning about the running qn_* call, at its Lua call site; `kind` and
 // `detail` tell the mistakes of one site apart (a second warning of the same
-// kind and detail there is dropped). Does nothing while warnings are off.
-void LuaGlue_DevWarnCall(const char* kind, const std::string& detail, const std::string& text);
+// kind and detail there is dropped). False, and nothing written, while
+// warnings are off or no qn_* call is running.
+bool LuaGlue_DevWarnCall(const char* kind, const std::string& detail, const std::string& text);
 
 // One warning that belongs to no call site, once per key.
 void LuaGlue_DevWarnOnce(const std::string& key, const std::string& text);

@@ -160,7 +160,8 @@ void pushArgument(lua_State* L, const QNCALLBACK::SArg& a) {
 
 // A registered file that could not be read runs as an empty chunk without a
 // word; with developer warnings on it gets one: main.lua, which the engine
-// itself loads, once, and any other file at the qn_* call that asked for it.
+// itself loads, once, and any other file at the qn_* call that asked for it
+// (or once, when the host reloads the files itself).
 void warnMissingFile(const std::string& name) {
     const platform::FileSystem& files = platform::FileSystem::instance();
     std::string path;
@@ -173,8 +174,9 @@ void warnMissingFile(const std::string& name) {
     if (name == "main.lua")
         LuaGlue_DevWarnOnce("main.lua missing",
                             "main.lua " + why + " " + folder + ", so the game has no script");
-    else
-        LuaGlue_DevWarnCall("file", name, "'" + name + "' " + why + ", it ran as an empty chunk");
+    else if (const std::string text = "'" + name + "' " + why + ", it ran as an empty chunk";
+             !LuaGlue_DevWarnCall("file", name, text))
+        LuaGlue_DevWarnOnce("file " + name, text);
 }
 
 // The Lua side of the engine's script port.
