@@ -172,8 +172,8 @@ void warnMissingFile(const std::string& name) {
     std::string folder = files.root();
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (name == "main.lua")
-        LuaGlue_DevWarnOnce("main.lua missing",
-                            "main.lua " + why + " " + folder + ", so the game has no script");
+        LuaGlue_DevWarnOnce("main.lua missing", "main.lua " + why + (folder.empty() ? "" : " " + folder) +
+                                                    ", so the game has no script");
     else if (const std::string text = "'" + name + "' " + why + ", it ran as an empty chunk";
              !LuaGlue_DevWarnCall("file", name, text))
         LuaGlue_DevWarnOnce("file " + name, text);
