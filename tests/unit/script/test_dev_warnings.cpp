@@ -1,6 +1,7 @@
 // Developer warnings: which arguments a qn_* call is warned of, that a site
 // is warned of once, and that only IDs the script passed count as stale.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -17,7 +18,10 @@ namespace {
 class DevWarnings : public ::testing::Test {
   protected:
     void SetUp() override {
-        path_ = ::testing::TempDir() + "dev_warnings.log";
+        // One file per test: ctest runs the tests side by side.
+        path_ = ::testing::TempDir() + "dev_warnings_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                std::to_string(::getpid()) + ".log";
         std::remove(path_.c_str());
         ASSERT_TRUE(platform::setLogFile(path_));
         LuaGlue_SetDevWarnings(true);
