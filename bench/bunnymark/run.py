@@ -125,10 +125,11 @@ def cell(r):
     return "%.2f" % r.mean if isinstance(r, Result) else "-"
 
 
-def largest_within(run, known, deadline):
+def largest_within(run, known, deadline, label):
     """The largest N whose mean frame time stays within the budget: from the
     table's points, doubling up and halving down to a bracket, then bisection
-    to SEARCH_STEP, until the deadline. Returns (N or None, note)."""
+    to SEARCH_STEP, until the deadline; each probe printed with the label.
+    Returns (N or None, note)."""
     ok = [n for n, r in known.items() if isinstance(r, Result) and r.mean <= BUDGET_MS]
     over = [n for n, r in known.items() if isinstance(r, Result) and r.mean > BUDGET_MS]
     lo = max(ok) if ok else None
@@ -139,6 +140,7 @@ def largest_within(run, known, deadline):
         # tried once more before N counts as too many.
         for _ in range(TABLE_REPEATS):
             r = run(n)
+            print("  max N, %s: N=%d %s ms" % (label, n, cell(r)), flush=True)
             if isinstance(r, Result) and r.mean <= BUDGET_MS:
                 return True, r
         return False, r
@@ -255,10 +257,10 @@ def main():
     best = {}
     if window:
         best["ours"] = largest_within(lambda n: sides.ours(n, SEARCH_RUN), {n: rows[n]["ours"] for n in SIZES},
-                                      time.monotonic() + SEARCH_BUDGET)
+                                      time.monotonic() + SEARCH_BUDGET, "ours window")
     if peer:
         best["love"] = largest_within(lambda n: sides.love(n, SEARCH_RUN), {n: rows[n]["love"] for n in SIZES},
-                                      time.monotonic() + SEARCH_BUDGET)
+                                      time.monotonic() + SEARCH_BUDGET, "LÖVE window")
     if best:
         def largest(key):
             return best[key][0] if key in best and best[key][0] is not None else None
