@@ -371,7 +371,7 @@ def run(build, data_dir, peer, notes):
         for n in SIZES:
             ours, love = cells[(label, n, "ours")], cells[(label, n, "love")]
             op, lp = ours.parts(), love.parts()
-            uploaded = "n/a" if ours.bytes is None else "%d (%.0f)" % (ours.bytes, ours.bytes / n)
+            uploaded = "n/a" if ours.bytes is None else "%s (%.0f)" % (format(int(ours.bytes), ","), ours.bytes / n)
             print("| ours, %s | %s | %s | %s | %s | %s | %s | %s |" % (
                 label, format(n, ","), fmt(ours.median()), fmt(op["lua"]), fmt(op["runtime"]), fmt(op["driver"]),
                 fmt(ours.draws, 0), uploaded))
