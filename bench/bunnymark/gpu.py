@@ -300,7 +300,7 @@ def run(build, data_dir, peer, notes):
         notes.append("GPU path: no `love`, so LÖVE's rows are skipped")
 
     started = time.monotonic()
-    frames = RUN_TIMEOUT * 1000  # more than the run can reach; the game stops itself measuring
+    frames = 10 ** 8  # more than a run can reach: the harness ends ours once it has reported
     load = os.getloadavg()[0]
     print("GPU path, drawing thrown away (GALLIUM_NOOP=1): main-thread CPU ms a frame; %d pairs at each N, both "
           "sides at once, each pinned to its own core; load average %.1f" % (PAIRS, load), flush=True)
@@ -364,6 +364,9 @@ def run(build, data_dir, peer, notes):
                                                         " on cores %d and %d" % pin if cores else "",
                                                         ", ".join(shown)), flush=True)
 
+    if any(c.wall and not c.cpu for c in cells.values()):
+        notes.append("a game could not read its thread's CPU time (/proc/thread-self/schedstat): its totals "
+                     "read n/a")
     print("| main-thread CPU, ms a frame | N | total | Lua VM | runtime + SDL + binding | driver | GL draws a frame "
           "| bytes uploaded a frame (a sprite) |")
     print("|---|---|---|---|---|---|---|---|")
