@@ -209,7 +209,7 @@ def main():
     print("bunnymark: mean ms per frame, wall clock, after warm-up; 1136x640; lower is better")
     if window:
         print("windows on Xvfb, software GL; ours: qnrun --uncapped; LÖVE: love.graphics.draw per bunny, vsync off")
-        print("extra columns: ours with QN_RENDER_COMPOSE=gpu (every sprite through SDL's GL renderer), "
+        print("extra columns: ours with QN_RENDER_COMPOSE=gpu (every sprite drawn through OpenGL), "
               "LÖVE with one SpriteBatch")
     start_load = os.getloadavg()[0]
     print("machine: %d cores, load average %.1f at the start; each cell is the better of %d runs, taken in turns"
