@@ -241,6 +241,14 @@ def main():
             if isinstance(r, str):
                 notes.append("N=%d %s: %s" % (n, key, r))
 
+    best = {}
+    if window:
+        best["ours"] = largest_within(lambda n: sides.ours(n, SEARCH_RUN), {n: rows[n]["ours"] for n in SIZES},
+                                      time.monotonic() + SEARCH_BUDGET, "ours window")
+    if peer:
+        best["love"] = largest_within(lambda n: sides.love(n, SEARCH_RUN), {n: rows[n]["love"] for n in SIZES},
+                                      time.monotonic() + SEARCH_BUDGET, "LÖVE window")
+
     line = "%8s | %14s | %14s | %15s | %16s || %19s | %16s"
     header = line % ("N", "ours window ms", "LÖVE window ms", "ratio ours/LÖVE", "ours headless ms",
                      "ours window, GL ms", "LÖVE batch ms")
@@ -254,13 +262,6 @@ def main():
         print(line % (n, cell(row["ours"]), cell(row["love"]), ratio, cell(row["headless"]), cell(row["gl"]),
                       cell(row["batch"])))
 
-    best = {}
-    if window:
-        best["ours"] = largest_within(lambda n: sides.ours(n, SEARCH_RUN), {n: rows[n]["ours"] for n in SIZES},
-                                      time.monotonic() + SEARCH_BUDGET, "ours window")
-    if peer:
-        best["love"] = largest_within(lambda n: sides.love(n, SEARCH_RUN), {n: rows[n]["love"] for n in SIZES},
-                                      time.monotonic() + SEARCH_BUDGET, "LÖVE window")
     if best:
         def largest(key):
             return best[key][0] if key in best and best[key][0] is not None else None
