@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "core/base/IdTable.h"
@@ -213,6 +215,69 @@ TEST(IdTable, WrappingDuringAWalkKeepsEveryIdVisitedOnce) {
     EXPECT_EQ(seen, (std::vector<uint32_t>{kMax}));
     EXPECT_EQ(t.walk(), (std::vector<uint32_t>{1, kMax}));
     EXPECT_EQ(t.ids.Find(1)->value, 2);
+}
+
+// Long runs of adds and erases checked against a plain ordered map after
+// every step: IDs that only climb, erases in ascending order (the front of
+// the table emptying), one object that outlives thousands of others, IDs
+// that jump far ahead, handed out in pairs and inserted in reverse order,
+// and wrap-arounds.
+TEST(IdTable, LongRunsOfAddsAndErasesFindWhatAMapFinds) {
+    struct Case {
+        const char* name;
+        int eraseOneIn;  // of 16 steps, how many erase (the rest add)
+        bool oldest;     // erase the oldest object rather than one at random
+        int jumpOneIn;   // 1 in this many adds first moves the counter far ahead (0: never)
+    };
+    const Case cases[] = {
+        {"climbing, random erases", 6, false, 0},
+        {"climbing, oldest erased first", 7, true, 0},
+        {"mostly erases", 9, false, 0},
+        {"jumps and wrap-arounds", 7, false, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Never t;
+        std::map<uint32_t, int> model;
+        std::mt19937 random(7);
+        const uint32_t keeper = t.add(-1);  // outlives everything else
+        model[keeper] = -1;
+        for (int step = 0; step < 20000; ++step) {
+            const bool erase = static_cast<int>(random() % 16) < c.eraseOneIn && model.size() > 1;
+            if (erase) {
+                auto it = model.begin();
+                if (!c.oldest) std::advance(it, random() % model.size());
+                if (it->first == keeper) ++it;
+                if (it == model.end()) continue;
+                ASSERT_TRUE(t.ids.Erase(it->first)) << "step " << step << " id " << it->first;
+                model.erase(it);
+            } else if (c.jumpOneIn && random() % c.jumpOneIn == 0) {
+                // Far ahead, sometimes past the top; two IDs taken, the later
+                // one stored first.
+                t.counter += random() % 2 ? 100000 : kMax - 300;
+                const uint32_t first = t.ids.NextId();
+                const uint32_t second = t.ids.NextId();
+                t.ids.Insert(second, std::make_unique<Probe>(step, &t.alive));
+                t.ids.Insert(first, std::make_unique<Probe>(-step, &t.alive));
+                model[second] = step;
+                model[first] = -step;
+            } else {
+                model[t.add(step)] = step;
+            }
+            ASSERT_EQ(t.ids.Size(), model.size()) << "step " << step;
+            if (step % 97 != 0) continue;
+            std::vector<uint32_t> expected;
+            for (auto& [id, value] : model) {
+                const Probe* p = t.ids.Find(id);
+                ASSERT_NE(p, nullptr) << "step " << step << " id " << id;
+                ASSERT_EQ(p->value, value) << "step " << step << " id " << id;
+                expected.push_back(id);
+                if (model.count(id + 1) == 0) ASSERT_EQ(t.ids.Find(id + 1), nullptr) << "id " << id + 1;
+            }
+            ASSERT_EQ(t.walk(), expected) << "step " << step;
+        }
+        EXPECT_EQ(t.alive, static_cast<int>(model.size()));
+    }
 }
 
 }  // namespace

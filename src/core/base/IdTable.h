@@ -24,6 +24,17 @@
 // erased ahead of the walk; otherwise it joins the order when the walk ends.
 // Either way the walk never shifts under its own feet nor meets an entry
 // twice.
+//
+// Look-up is an index into a dense array of slots: slot i holds the object
+// whose ID is base + i, or nothing. IDs only grow while a counter runs on,
+// so new objects land at the end of the array and erased ones leave empty
+// slots that are dropped from its front. The array is kept within about
+// twice the number of objects it holds plus a little room: an ID that would
+// stretch it further, or one below its first slot (after a wrap-around or a
+// reset), goes to a hash map beside it instead, which only such IDs use. When
+// the array's objects are too few for its span, they move to that map and
+// the array starts again at the new ID, so a long-lived object never holds
+// on to the space behind it.
 #pragma once
 
 #include <algorithm>
@@ -55,7 +66,7 @@ class IdTable {
     uint32_t NextId() {
         do {
             ++counter_;
-        } while (counter_ == 0 || objects_.count(counter_) != 0);
+        } while (counter_ == 0 || objects_.Find(counter_) != nullptr);
         return counter_;
     }
 
@@ -81,22 +92,20 @@ class IdTable {
             else
                 order_.insert(pos, id);
         }
-        objects_[id] = std::move(object);
+        objects_.Put(id, std::move(object));
     }
 
     // The object, or null for a stale ID (told to the developer hook).
     T* Find(uint32_t id) const {
-        auto it = objects_.find(id);
-        if (it != objects_.end()) return it->second.get();
+        if (T* object = objects_.Find(id)) return object;
         QNDEV::StaleId(id);
         return nullptr;
     }
 
     bool Erase(uint32_t id) {
-        auto it = objects_.find(id);
-        if (it == objects_.end()) return false;
-        if (walking_ > 0) doomed_.push_back(std::move(it->second));
-        objects_.erase(it);
+        std::unique_ptr<T> object = objects_.Take(id);
+        if (!object) return false;
+        if (walking_ > 0) doomed_.push_back(std::move(object));
         ++stale_;
         if (walking_ == 0 && stale_ > order_.size() / 2) Compact();
         return true;
@@ -107,19 +116,19 @@ class IdTable {
         if (walking_ > 0) {
             // The walk's index into the order must stay put: every place
             // becomes stale instead, dropped when the walk ends.
-            for (auto& [id, object] : objects_) doomed_.push_back(std::move(object));
+            objects_.TakeAll(doomed_);
             stale_ = order_.size();
             late_.clear();
         } else {
             order_.clear();
             stale_ = 0;
         }
-        objects_.clear();
+        objects_.Clear();
         if constexpr (Policy::kResetOnClear) counter_ = 0;
     }
 
-    size_t Size() const { return objects_.size(); }
-    bool Empty() const { return objects_.empty(); }
+    size_t Size() const { return objects_.Size(); }
+    bool Empty() const { return objects_.Size() == 0; }
 
     // Calls fn(id, object) for every live object in ascending ID order.
     template <typename F>
@@ -138,20 +147,120 @@ class IdTable {
         // By index: ids appended during the walk are reached too.
         for (size_t i = 0; i < order_.size(); ++i) {
             const uint32_t id = order_[i];
-            auto it = objects_.find(id);
-            if (it == objects_.end()) continue;
-            fn(id, *it->second);
+            T* object = objects_.Find(id);
+            if (!object) continue;
+            fn(id, *object);
         }
     }
 
   private:
+    // The objects by ID: the dense slots, and the map for IDs outside them.
+    class Store {
+      public:
+        T* Find(uint32_t id) const {
+            // An ID below base_ wraps round to a large index and misses.
+            const uint32_t i = id - base_;
+            if (i < slots_.size() && slots_[i]) return slots_[i].get();
+            if (spill_.empty()) return nullptr;
+            auto it = spill_.find(id);
+            return it == spill_.end() ? nullptr : it->second.get();
+        }
+
+        // `id` is not in the store.
+        void Put(uint32_t id, std::unique_ptr<T> object) {
+            ++size_;
+            if (dense_ == 0) {
+                slots_.clear();
+                head_ = 0;
+                base_ = id;
+            }
+            uint32_t i = id - base_;
+            if (i >= slots_.size() && i - head_ <= kRoom + 2 * static_cast<size_t>(dense_)) slots_.resize(i + 1);
+            if (i >= slots_.size() && id > base_) {
+                // Too far past the end for the objects the slots hold: they
+                // move to the map and the slots start again here.
+                for (size_t k = head_; k < slots_.size(); ++k)
+                    if (slots_[k]) spill_.emplace(base_ + static_cast<uint32_t>(k), std::move(slots_[k]));
+                slots_.clear();
+                head_ = 0;
+                dense_ = 0;
+                base_ = id;
+                i = 0;
+                slots_.resize(1);
+            }
+            if (i < slots_.size()) {
+                slots_[i] = std::move(object);
+                ++dense_;
+            } else {
+                spill_.emplace(id, std::move(object));
+            }
+        }
+
+        // The object, taken out; null when there is none.
+        std::unique_ptr<T> Take(uint32_t id) {
+            std::unique_ptr<T> object;
+            const uint32_t i = id - base_;
+            if (i < slots_.size() && slots_[i]) {
+                object = std::move(slots_[i]);
+                if (--dense_ == 0) {
+                    slots_.clear();
+                    head_ = 0;
+                } else if (i == head_) {
+                    // The empty slots at the front go once they are half of
+                    // the array, so the span follows the live objects.
+                    while (!slots_[head_]) ++head_;
+                    if (head_ * 2 > slots_.size()) {
+                        slots_.erase(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(head_));
+                        base_ += static_cast<uint32_t>(head_);
+                        head_ = 0;
+                    }
+                }
+            } else {
+                auto it = spill_.find(id);
+                if (it == spill_.end()) return object;
+                object = std::move(it->second);
+                spill_.erase(it);
+            }
+            --size_;
+            return object;
+        }
+
+        void TakeAll(std::vector<std::unique_ptr<T>>& into) {
+            for (auto& slot : slots_)
+                if (slot) into.push_back(std::move(slot));
+            for (auto& [id, object] : spill_) into.push_back(std::move(object));
+            Clear();
+        }
+
+        void Clear() {
+            slots_.clear();
+            head_ = 0;
+            spill_.clear();
+            dense_ = 0;
+            size_ = 0;
+        }
+
+        size_t Size() const { return size_; }
+
+      private:
+        // Slots past twice the objects held that the array may grow by.
+        static constexpr size_t kRoom = 64;
+
+        std::vector<std::unique_ptr<T>> slots_;
+        uint32_t base_ = 0;  // the ID of slots_[0]
+        size_t head_ = 0;    // slots before this one are empty
+        uint32_t dense_ = 0;  // objects in slots_
+        std::unordered_map<uint32_t, std::unique_ptr<T>> spill_;
+        size_t size_ = 0;
+    };
+
     // Puts the IDs that were added below the top during a walk into their
     // places in the order.
     void PlaceLate() {
         std::vector<uint32_t> late;
         late.swap(late_);
         for (uint32_t id : late) {
-            if (objects_.count(id) == 0) continue;
+            if (!objects_.Find(id)) continue;
             auto pos = std::lower_bound(order_.begin(), order_.end(), id);
             if (pos != order_.end() && *pos == id)
                 --stale_;
@@ -165,13 +274,13 @@ class IdTable {
     void Compact() {
         if (walking_ > 0 || stale_ == 0) return;
         order_.erase(std::remove_if(order_.begin(), order_.end(),
-                                    [this](uint32_t id) { return objects_.count(id) == 0; }),
+                                    [this](uint32_t id) { return !objects_.Find(id); }),
                      order_.end());
         stale_ = 0;
     }
 
     uint32_t& counter_;
-    std::unordered_map<uint32_t, std::unique_ptr<T>> objects_;
+    Store objects_;
     std::vector<uint32_t> order_;  // ascending; may hold erased IDs until compacted
     size_t stale_ = 0;             // erased IDs still in order_
     int walking_ = 0;
