@@ -35,10 +35,7 @@ int LuaGlue_GetActorZOrder(unsigned int id) {
     return Actors::Read(id, 0, [](const qn_CActor& a) { return a.GetZOrder(); });
 }
 void LuaGlue_SetActorPosition(unsigned int id, float x, float y) {
-    Actors::With(id, [&](qn_CActor& a) {
-        a.SetPositionX(toScreenX(x));
-        a.SetPositionY(toScreenY(y));
-    });
+    Actors::With(id, [&](qn_CActor& a) { a.SetPosition(toScreenX(x), toScreenY(y)); });
 }
 void LuaGlue_SetActorPositionX(unsigned int id, float x) {
     Actors::With(id, [&](qn_CActor& a) { a.SetPositionX(toScreenX(x)); });
@@ -59,10 +56,7 @@ float LuaGlue_GetActorPositionY(unsigned int id) {
     });
 }
 void LuaGlue_SetActorScale(unsigned int id, float s) {
-    Actors::With(id, [&](qn_CActor& a) {
-        a.SetScaleX(s);
-        a.SetScaleY(s);
-    });
+    Actors::With(id, [&](qn_CActor& a) { a.SetScale(s); });
 }
 void LuaGlue_SetActorScaleX(unsigned int id, float s) {
     Actors::With(id, [&](qn_CActor& a) { a.SetScaleX(s); });

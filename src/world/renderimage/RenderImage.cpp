@@ -32,6 +32,9 @@ void qn_CRenderImage::SetPositionX(float x) {
 void qn_CRenderImage::SetPositionY(float y) {
     if (imageSprite) imageSprite->setPositionY(y);
 }
+void qn_CRenderImage::SetPosition(float x, float y) {
+    if (imageSprite) imageSprite->setPosition(x, y);
+}
 void qn_CRenderImage::SetRotation(float degrees) {
     if (imageSprite) imageSprite->setRotation(degrees);
 }
@@ -40,6 +43,9 @@ void qn_CRenderImage::SetScaleX(float s) {
 }
 void qn_CRenderImage::SetScaleY(float s) {
     if (imageSprite) imageSprite->setScaleY(s);
+}
+void qn_CRenderImage::SetScale(float s) {
+    if (imageSprite) imageSprite->setScale(s);
 }
 void qn_CRenderImage::SetZOrder(int order) {
     if (imageSprite) imageSprite->setLocalZOrder(order);

@@ -26,9 +26,11 @@ class qn_CRenderImage {
     void Hide();
     void SetPositionX(float x);
     void SetPositionY(float y);
+    void SetPosition(float x, float y);
     void SetRotation(float degrees);
     void SetScaleX(float s);
     void SetScaleY(float s);
+    void SetScale(float s);
     void SetZOrder(int order);
     void SetColor(uint8_t red, uint8_t green, uint8_t blue);
     void SetOpacity(uint8_t opacity);

@@ -18,19 +18,13 @@ void LuaGlue_RemoveAllRenderImage() {
     QNRENDERIMAGEMANAGER::RemoveAllRenderImage();
 }
 void LuaGlue_SetRenderImagePosition(unsigned int id, float x, float y) {
-    Images::With(id, [&](qn_CRenderImage& i) {
-        i.SetPositionX(x);
-        i.SetPositionY(y);
-    });
+    Images::With(id, [&](qn_CRenderImage& i) { i.SetPosition(x, y); });
 }
 void LuaGlue_SetRenderImageRotation(unsigned int id, float degrees) {
     Images::With(id, [&](qn_CRenderImage& i) { i.SetRotation(degrees); });
 }
 void LuaGlue_SetRenderImageScale(unsigned int id, float scale) {
-    Images::With(id, [&](qn_CRenderImage& i) {
-        i.SetScaleX(scale);
-        i.SetScaleY(scale);
-    });
+    Images::With(id, [&](qn_CRenderImage& i) { i.SetScale(scale); });
 }
 void LuaGlue_SetRenderImageScaleX(unsigned int id, float scale) {
     Images::With(id, [&](qn_CRenderImage& i) { i.SetScaleX(scale); });

@@ -12,6 +12,13 @@ void qn_CTransform::SetPositionY(float y) {
     isModified = true;
 }
 
+void qn_CTransform::SetPosition(float x, float y) {
+    if (transformNode) transformNode->setPosition(x, y);
+    positionX = x;
+    positionY = y;
+    isModified = true;
+}
+
 void qn_CTransform::SetScaleX(float s) {
     if (transformNode) transformNode->setScaleX(s);
     scaleX = s;
@@ -20,6 +27,13 @@ void qn_CTransform::SetScaleX(float s) {
 
 void qn_CTransform::SetScaleY(float s) {
     if (transformNode) transformNode->setScaleY(s);
+    scaleY = s;
+    isModified = true;
+}
+
+void qn_CTransform::SetScale(float s) {
+    if (transformNode) transformNode->setScale(s);
+    scaleX = s;
     scaleY = s;
     isModified = true;
 }

@@ -23,8 +23,10 @@ class qn_CTransform {
 
     virtual void SetPositionX(float x);
     virtual void SetPositionY(float y);
+    virtual void SetPosition(float x, float y);
     virtual void SetScaleX(float s);
     virtual void SetScaleY(float s);
+    virtual void SetScale(float s);
     virtual void SetRotation(float degrees);
     virtual void SetZOrder(int order);
     virtual void OnModifyTransform() {}
