@@ -369,6 +369,140 @@ TEST_F(SpriteDrawing, TheClipRectangleBoundsDrawing) {
     }
 }
 
+// A sprite in a parent changed one thing at a time and drawn after each
+// change must show exactly what a tree built afresh in that state shows:
+// nothing kept from an earlier frame may linger (a move after a turn, a
+// parent that moves or turns, changes made while hidden or fully faded, a
+// new parent, a new image).
+TEST_F(SpriteDrawing, KeptTransformsDrawWhatAFreshTreeDraws) {
+    RefPtr<Texture> t = Texture::create(quadrantImage(40, 20));
+    struct State {
+        Vec2 parentAt{200, 150};
+        float parentTurn = 0, parentScale = 1;
+        bool secondParent = false;
+        Vec2 at{100.25f, 80.5f};
+        float turn = 0, scale = 1;
+        bool visible = true, flipX = false;
+        uint8_t opacity = 255;
+        Color3B tint;
+        Rect rect{0, 0, 40, 20};
+    };
+    struct Step {
+        const char* what;
+        std::function<void(State&)> change;
+    };
+    const Step steps[] = {
+        {"first frame", [](State&) {}},
+        {"nothing changed", [](State&) {}},
+        {"sprite moved",
+         [](State& s) {
+             s.at = {310.5f, 90.75f};
+         }},
+        {"sprite turned", [](State& s) { s.turn = 30; }},
+        {"sprite moved after the turn",
+         [](State& s) {
+             s.at = {250, 120};
+         }},
+        {"parent moved",
+         [](State& s) {
+             s.parentAt = {400.5f, 200};
+         }},
+        {"parent moved and sprite moved",
+         [](State& s) {
+             s.parentAt = {380, 210}, s.at = {90, 60};
+         }},
+        {"parent turned", [](State& s) { s.parentTurn = -45; }},
+        {"parent scaled", [](State& s) { s.parentScale = 1.5f; }},
+        {"sprite scaled", [](State& s) { s.scale = 0.5f; }},
+        {"moved while hidden",
+         [](State& s) {
+             s.visible = false, s.at = {20, 30};
+         }},
+        {"shown again", [](State& s) { s.visible = true; }},
+        {"moved while faded out",
+         [](State& s) {
+             s.opacity = 0, s.at = {-60, 90};
+         }},
+        {"faded in again", [](State& s) { s.opacity = 255; }},
+        {"tinted and half faded", [](State& s) { s.tint = Color3B(255, 128, 0), s.opacity = 128; }},
+        {"flipped", [](State& s) { s.flipX = true; }},
+        {"a part of the image", [](State& s) { s.rect = Rect(0, 0, 20, 10); }},
+        {"another parent elsewhere",
+         [](State& s) {
+             s.secondParent = true, s.parentAt = {500, 400};
+         }},
+        {"parent moved once more",
+         [](State& s) {
+             s.parentAt = {600, 300};
+         }},
+    };
+    auto apply = [&](Node& parent, Sprite& sprite, const State& s) {
+        parent.setPosition(s.parentAt);
+        parent.setRotation(s.parentTurn);
+        parent.setScale(s.parentScale);
+        sprite.setPosition(s.at);
+        sprite.setRotation(s.turn);
+        sprite.setScale(s.scale);
+        sprite.setVisible(s.visible);
+        sprite.setFlippedX(s.flipX);
+        sprite.setOpacity(s.opacity);
+        sprite.setColor(s.tint);
+        sprite.setTextureRect(s.rect);
+    };
+    auto frame = [&](Scene* scene) {
+        drawFrame(scene);
+        std::vector<Uint32> pixels(1136 * 640);
+        SDL_RenderReadPixels(renderer().sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 1136 * 4);
+        return pixels;
+    };
+
+    // The kept tree: only what each step changes is set on it.
+    RefPtr<Node> parents[2] = {make<Node>(), make<Node>()};
+    RefPtr<Sprite> sprite = Sprite::create(t);
+    State state, before;
+    scene_->addChild(parents[0]);
+    scene_->addChild(parents[1]);
+    parents[0]->addChild(sprite);
+    apply(*parents[0], *sprite, state);
+    for (const Step& step : steps) {
+        before = state;
+        step.change(state);
+        Node& parent = *parents[state.secondParent ? 1 : 0];
+        if (state.secondParent != before.secondParent) {
+            // The new parent is turned and scaled like the old one, elsewhere.
+            parent.setRotation(state.parentTurn);
+            parent.setScale(state.parentScale);
+            parent.setPosition(state.parentAt);
+            sprite->removeFromParent(false);
+            parent.addChild(sprite);
+        }
+        if (!(state.parentAt == before.parentAt)) parent.setPosition(state.parentAt);
+        if (state.parentTurn != before.parentTurn) parent.setRotation(state.parentTurn);
+        if (state.parentScale != before.parentScale) parent.setScale(state.parentScale);
+        if (!(state.at == before.at)) sprite->setPosition(state.at);
+        if (state.turn != before.turn) sprite->setRotation(state.turn);
+        if (state.scale != before.scale) sprite->setScale(state.scale);
+        if (state.visible != before.visible) sprite->setVisible(state.visible);
+        if (state.flipX != before.flipX) sprite->setFlippedX(state.flipX);
+        if (state.opacity != before.opacity) sprite->setOpacity(state.opacity);
+        if (!(state.tint == before.tint)) sprite->setColor(state.tint);
+        if (!(state.rect.size == before.rect.size)) sprite->setTextureRect(state.rect);
+        const std::vector<Uint32> kept = frame(scene_.get());
+
+        RefPtr<Scene> fresh = make<Scene>();
+        RefPtr<Node> freshParent = make<Node>();
+        RefPtr<Sprite> freshSprite = Sprite::create(t);
+        fresh->addChild(freshParent);
+        freshParent->addChild(freshSprite);
+        apply(*freshParent, *freshSprite, state);
+        const std::vector<Uint32> want = frame(fresh.get());
+        size_t differ = 0;
+        for (size_t i = 0; i < want.size(); ++i) differ += kept[i] != want[i];
+        EXPECT_EQ(differ, 0u) << step.what;
+        drawFrame(scene_.get());  // back to the kept scene for the next step
+    }
+}
+
 TEST_F(SpriteDrawing, SpritesOutsideTheOutputCostNothing) {
     RefPtr<Texture> t = Texture::create(quadrantImage(32, 32));
     for (Vec2 p : {Vec2(-40, 300), Vec2(1180, 300), Vec2(500, -40), Vec2(500, 700)})

@@ -175,7 +175,8 @@ class IdTable {
                 base_ = id;
             }
             uint32_t i = id - base_;
-            if (i >= slots_.size() && i - head_ <= kRoom + 2 * static_cast<size_t>(dense_)) slots_.resize(i + 1);
+            if (i >= slots_.size() && i - head_ <= kRoom + 2 * static_cast<size_t>(dense_))
+                slots_.resize(i + 1);
             if (i >= slots_.size() && id > base_) {
                 // Too far past the end for the objects the slots hold: they
                 // move to the map and the slots start again here.
@@ -247,8 +248,8 @@ class IdTable {
         static constexpr size_t kRoom = 64;
 
         std::vector<std::unique_ptr<T>> slots_;
-        uint32_t base_ = 0;  // the ID of slots_[0]
-        size_t head_ = 0;    // slots before this one are empty
+        uint32_t base_ = 0;   // the ID of slots_[0]
+        size_t head_ = 0;     // slots before this one are empty
         uint32_t dense_ = 0;  // objects in slots_
         std::unordered_map<uint32_t, std::unique_ptr<T>> spill_;
         size_t size_ = 0;
@@ -273,9 +274,9 @@ class IdTable {
     // walk, whose index into the order must stay put.
     void Compact() {
         if (walking_ > 0 || stale_ == 0) return;
-        order_.erase(std::remove_if(order_.begin(), order_.end(),
-                                    [this](uint32_t id) { return !objects_.Find(id); }),
-                     order_.end());
+        order_.erase(
+            std::remove_if(order_.begin(), order_.end(), [this](uint32_t id) { return !objects_.Find(id); }),
+            order_.end());
         stale_ = 0;
     }
 

@@ -171,27 +171,30 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 const Affine& Node::nodeToParentTransform() const {
-    if (!localDirty_) return local_;
-    float cs = 1, sn = 0;  // most nodes are not rotated: no trigonometry for them
-    if (rotation_ != 0) {
-        float rad = rotation_ * 3.14159265358979f / 180.0f;
-        cs = std::cos(rad);
-        sn = std::sin(rad);
-    }
+    if (localChange_ == TransformChange::None) return local_;
     Affine& m = local_;
-    // Clockwise rotation in a y-up space.
-    m.a = cs * scaleX_;
-    m.b = -sn * scaleX_;
-    m.c = sn * scaleY_;
-    m.d = cs * scaleY_;
     // Scale and rotation happen about the anchor point, which sits at the
     // position; ignoring it for the position puts the origin there instead,
     // so the anchor sits at the position plus its offset in the content.
     const Vec2 anchor(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
+    if (localChange_ == TransformChange::Full) {
+        float cs = 1, sn = 0;  // most nodes are not rotated: no trigonometry for them
+        if (rotation_ != 0) {
+            float rad = rotation_ * 3.14159265358979f / 180.0f;
+            cs = std::cos(rad);
+            sn = std::sin(rad);
+        }
+        // Clockwise rotation in a y-up space.
+        m.a = cs * scaleX_;
+        m.b = -sn * scaleX_;
+        m.c = sn * scaleY_;
+        m.d = cs * scaleY_;
+        anchorShift_ = Vec2(m.a * anchor.x + m.c * anchor.y, m.b * anchor.x + m.d * anchor.y);
+    }
     const Vec2 pivot = ignoreAnchor_ ? position_ + anchor : position_;
-    m.tx = pivot.x - (m.a * anchor.x + m.c * anchor.y);
-    m.ty = pivot.y - (m.b * anchor.x + m.d * anchor.y);
-    localDirty_ = false;
+    m.tx = pivot.x - anchorShift_.x;
+    m.ty = pivot.y - anchorShift_.y;
+    localChange_ = TransformChange::None;
     // A draw folds the local change in before anyone asks for the world
     // transform; the cached one is out of date all the same.
     worldDirty_ = true;
@@ -201,13 +204,14 @@ const Affine& Node::nodeToParentTransform() const {
 const Affine& Node::nodeToWorldTransform() const {
     if (parent_) {
         const Affine& above = parent_->nodeToWorldTransform();
-        if (worldDirty_ || localDirty_ || parentStampSeen_ != parent_->worldStamp_) {
+        if (worldDirty_ || localChange_ != TransformChange::None ||
+            parentStampSeen_ != parent_->worldStamp_) {
             world_ = above * nodeToParentTransform();
             parentStampSeen_ = parent_->worldStamp_;
             worldDirty_ = false;
             worldStamp_ = g_nextWorldStamp++;
         }
-    } else if (worldDirty_ || localDirty_) {
+    } else if (worldDirty_ || localChange_ != TransformChange::None) {
         world_ = nodeToParentTransform();
         worldDirty_ = false;
         worldStamp_ = g_nextWorldStamp++;
@@ -334,6 +338,11 @@ void Node::visit(Renderer& renderer, const RenderState& parent) {
     state.transform = transform;
     state.opacity = opacity;
     state.color = color;
+    if (children_.empty()) {
+        // A leaf, most sprites: nothing to walk.
+        draw(renderer, state);
+        return;
+    }
     RenderState forChildren;
     forChildren.transform = transform;
     forChildren.opacity = cascadeOpacity_ ? opacity : 255;

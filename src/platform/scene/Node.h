@@ -18,9 +18,12 @@
 // walk's callbacks are safe; added ones are drawn from the next frame.
 //
 // The node-to-parent transform is computed once and kept until position,
-// rotation, scale, anchor point, content size or the anchor rule changes; the
-// world transform is kept too, and recomputed when the node's own transform,
-// its parent, or any ancestor's transform changed since.
+// rotation, scale, anchor point, content size or the anchor rule changes; a
+// new position only moves it (its translation is worked out again, the rest
+// kept). The world transform is kept too, and recomputed when the node's own
+// transform, its parent, or any ancestor's transform changed since. A move
+// works out the same numbers with the same operations as a full
+// recomputation, so what is drawn does not depend on what was kept.
 #pragma once
 
 #include <string>
@@ -34,6 +37,10 @@ namespace platform {
 class Action;
 class Renderer;
 class TouchListener;
+
+// How a transform changed: not at all, in its translation only, or
+// otherwise. Ordered: a later change takes the larger.
+enum class TransformChange : uint8_t { None, Move, Full };
 
 struct RenderState {
     Affine transform;       // node space to design space
@@ -80,7 +87,7 @@ class Node : public Ref {
     const Vec2& getPosition() const { return position_; }
     void setPosition(const Vec2& p) {
         position_ = p;
-        localDirty_ = true;
+        changed(TransformChange::Move);
     }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
@@ -88,39 +95,39 @@ class Node : public Ref {
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
     void setAnchorPoint(const Vec2& a) {
         anchorPoint_ = a;
-        localDirty_ = true;
+        changed(TransformChange::Full);
     }
     const Size& getContentSize() const { return contentSize_; }
     // Overrides call this one, which keeps the transform up to date.
     virtual void setContentSize(const Size& s) {
         contentSize_ = s;
-        localDirty_ = true;
+        changed(TransformChange::Full);
     }
     // Layers and scenes place their origin at their position, whatever the
     // anchor point; they still scale and turn about the anchor point.
     void setIgnoreAnchorPointForPosition(bool v) {
         ignoreAnchor_ = v;
-        localDirty_ = true;
+        changed(TransformChange::Full);
     }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     void setScale(float s) {
         scaleX_ = scaleY_ = s;
-        localDirty_ = true;
+        changed(TransformChange::Full);
     }
     void setScaleX(float s) {
         scaleX_ = s;
-        localDirty_ = true;
+        changed(TransformChange::Full);
     }
     void setScaleY(float s) {
         scaleY_ = s;
-        localDirty_ = true;
+        changed(TransformChange::Full);
     }
     // Degrees, clockwise.
     float getRotation() const { return rotation_; }
     void setRotation(float r) {
         rotation_ = r;
-        localDirty_ = true;
+        changed(TransformChange::Full);
     }
 
     const Affine& nodeToParentTransform() const;
@@ -190,6 +197,10 @@ class Node : public Ref {
         const Node& node;
     };
 
+    // The node-to-parent transform changed this much.
+    void changed(TransformChange c) {
+        if (c > localChange_) localChange_ = c;
+    }
     void insertChild(Node* child, int z);
     // Closes up empty slots and re-sorts if needed; not during a walk.
     void tidyChildren() const;
@@ -197,13 +208,36 @@ class Node : public Ref {
     void registerListeners();
     void unregisterListeners();
 
-    Node* parent_ = nullptr;
+    // What a frame's walk reads of every node comes first, together, so a
+    // scene of many sprites costs as few cache lines a node as it can.
+    //
     // Sorted by (z-order, arrival), except while `unsorted_`; empty slots
     // (null) are removed children not yet closed up.
     mutable std::vector<RefPtr<Node>> children_;
     mutable size_t holes_ = 0;
-    mutable bool unsorted_ = false;
     mutable int walking_ = 0;
+    mutable bool unsorted_ = false;
+    bool visible_ = true;
+    Color3B color_;
+    uint8_t opacity_ = 255;
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
+    // What changed in the local transform since it was last worked out.
+    mutable TransformChange localChange_ = TransformChange::Full;
+    // The world transform is valid while neither the local one nor the parent
+    // changed and the parent's world stamp is the one it was computed from;
+    // each recomputation takes a new stamp, so descendants notice.
+    mutable bool worldDirty_ = true;
+    bool ignoreAnchor_ = false;
+    Vec2 position_;
+    Vec2 anchorPoint_;
+    Size contentSize_;
+    // The offset of the anchor point the local transform turns and scales
+    // about, kept for moves.
+    mutable Vec2 anchorShift_;
+    mutable Affine local_;
+
+    Node* parent_ = nullptr;
     // Asked for during a walk: the tidy children, copied.
     mutable std::vector<RefPtr<Node>> walkView_;
     mutable size_t indexInParent_ = 0;  // slot in parent_->children_
@@ -212,27 +246,11 @@ class Node : public Ref {
     int tag_ = -1;
     std::string name_;
 
-    Vec2 position_;
-    Vec2 anchorPoint_;
-    Size contentSize_;
-    bool ignoreAnchor_ = false;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
-    mutable Affine local_;
-    mutable bool localDirty_ = true;
     mutable Affine world_;
-    // The world transform is valid while neither the local one nor the parent
-    // changed and the parent's world stamp is the one it was computed from;
-    // each recomputation takes a new stamp, so descendants notice.
-    mutable bool worldDirty_ = true;
     mutable uint64_t worldStamp_ = 0;
     mutable uint64_t parentStampSeen_ = 0;
-
-    bool visible_ = true;
-    Color3B color_;
-    uint8_t opacity_ = 255;
-    bool cascadeOpacity_ = false;
-    bool cascadeColor_ = false;
 
     bool running_ = false;
     bool paused_ = false;

@@ -66,20 +66,21 @@ class Sprite : public Node {
     void show(const Rect& rect, bool rotated, const Vec2& offset, const Size& original);
     void updateQuad() const;
 
+    // What a draw reads first, together (see Node).
     RefPtr<Texture> texture_;
-    RefPtr<SpriteFrame> frame_;
-    Rect rect_;
-    bool rotated_ = false;
-    Vec2 offset_;
-    Size original_;
-    bool flipX_ = false, flipY_ = false;
     BlendMode blend_ = BlendMode::Normal;
-
+    bool rotated_ = false;
+    mutable bool quadDirty_ = true;
     // The quad in node space (x0, y0)-(x1, y1) and the texture coordinates
     // of its corners: top left, top right, bottom right, bottom left.
     mutable float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
     mutable Vec2 uv_[4];
-    mutable bool quadDirty_ = true;
+
+    RefPtr<SpriteFrame> frame_;
+    Rect rect_;
+    Vec2 offset_;
+    Size original_;
+    bool flipX_ = false, flipY_ = false;
 };
 
 }  // namespace platform
