@@ -1784,7 +1784,7 @@ function qn_GetUserBool(key) end
 ---@param url string
 function qn_SendHttpGet(tag, url) end
 
----Sends a POST request with the body text (up to its first NUL byte; no content type is set) in the background, like qn_SendHttpGet: a 2xx response reaches OnHttpRequestCompleted(tag, body) in a later frame, a failure is only logged.
+---Sends a POST request with the body text (up to its first NUL byte; no header of the runtime's own, the HTTP library's default form content type) in the background, like qn_SendHttpGet: a 2xx response reaches OnHttpRequestCompleted(tag, body) in a later frame, a failure is only logged.
 ---@param tag string
 ---@param url string
 ---@param body string

@@ -441,6 +441,10 @@ OwnGl ownGlWanted() {
     const char* batcher = SDL_getenv("QN_GPU_BATCHER");
     if (batcher && std::strcmp(batcher, "sdl") == 0) return OwnGl::No;
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+#if defined(__ANDROID__)
+    // Android has GL ES only.
+    if (!driver || !*driver) return OwnGl::Es;
+#endif
     if (!driver || !*driver || SDL_strcasecmp(driver, "opengl") == 0) return OwnGl::Desktop;
     if (SDL_strcasecmp(driver, "opengles2") == 0 || SDL_strcasecmp(driver, "opengles") == 0) return OwnGl::Es;
     return OwnGl::No;

@@ -440,11 +440,15 @@ class BandPool {
         int bands = 0;
     };
     static constexpr size_t kRun = 256;  // quads set up at a time
+    static constexpr int kMaxRenderThreads = 64;
 
     BandPool() {
         const unsigned hw = std::thread::hardware_concurrency();
         unsigned helpers = std::min(hw > 1 ? hw - 1 : 0u, 7u);
-        if (const char* e = std::getenv("QN_RENDER_THREADS")) helpers = std::max(1, std::atoi(e)) - 1;
+        // A few threads more than cores gain nothing; a number past any
+        // machine's would only fail to start its threads.
+        if (const char* e = std::getenv("QN_RENDER_THREADS"))
+            helpers = static_cast<unsigned>(std::clamp(std::atoi(e), 1, kMaxRenderThreads)) - 1;
         for (unsigned i = 0; i < helpers; ++i)
             workers_.emplace_back([this, i] { serve(static_cast<int>(i) + 1); });
     }

@@ -19,7 +19,9 @@ LuaGlueRun LuaGlue_RunHttp() {
                 "before UpdateEngine; a failure or any other status is only logged. Gives up after 30 s "
                 "without a connection or 60 s in all. More in docs/http.md."),
         QN_GLUE("qn_SendHttpPost", LuaGlue_SendHttpPost, "tag, url, body",
-                "Sends a POST request with the body text (up to its first NUL byte; no content type is set) "
+                "Sends a POST request with the body text (up to its first NUL byte; no header of the "
+                "runtime's own, "
+                "the HTTP library's default form content type) "
                 "in the background, like qn_SendHttpGet: a 2xx response reaches OnHttpRequestCompleted(tag, "
                 "body) in a later frame, a failure is only logged."),
     };
