@@ -24,7 +24,7 @@ function qn_Log(text, colour) end
 
 -- Script files
 
----Runs a Lua file of the game folder in the script state now and adds its name to the list that qn_ReloadLuaFiles runs again. A missing file runs as an empty chunk without a message and is listed all the same; a syntax error logs the loader's message.
+---Runs a Lua file of the game folder in the script state now and adds its name to the list that qn_ReloadLuaFiles runs again. A missing file runs as an empty chunk without a message (a warning under --dev) and is listed all the same; a syntax error logs the loader's message.
 ---@param fileName string
 function qn_RegisterLuaUserFile(fileName) end
 
