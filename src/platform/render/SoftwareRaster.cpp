@@ -148,11 +148,76 @@ void narrow(double at0, double slope, double& lo, double& hi) {
     hi = std::min(hi, b);
 }
 
+// The four texels around a point that lies wholly inside the texture (no
+// clamping needed), blended: u and v in 16.16 fixed point, already moved back
+// half a texel.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline uint32_t
+bilinearInside(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t v) {
+    const uint32_t* ra = pixels + static_cast<size_t>(v >> 16) * width + (u >> 16);
+    const uint32_t* rb = ra + width;
+    const uint32_t fx = (u >> 8) & 255, fy = (v >> 8) & 255;
+    return lerp(lerp(ra[0], ra[1], fx), lerp(rb[0], rb[1], fx), fy);
+}
+
+#if defined(__SSE2__)
+// The same for four points (u + k*du, v + k*dv, k = 0..3) at once, lane for
+// lane the same arithmetic, so the same result.
+inline __m128i bilinearInsideFour(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t v, uint32_t du,
+                                  uint32_t dv) {
+    const uint32_t us[4] = {u, u + du, u + 2 * du, u + 3 * du}, vs[4] = {v, v + dv, v + 2 * dv, v + 3 * dv};
+    const uint32_t* r[4];
+    for (int k = 0; k < 4; ++k) r[k] = pixels + static_cast<size_t>(vs[k] >> 16) * width + (us[k] >> 16);
+    auto pair = [](const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
+    // Texels (x, y) and (x + 1, y) of each point, and the same a row down:
+    // ta holds the four points' (x, y), tb their (x + 1, y), ...
+    const __m128i t01 = _mm_unpacklo_epi32(pair(r[0]), pair(r[1])),
+                  t23 = _mm_unpacklo_epi32(pair(r[2]), pair(r[3]));
+    const __m128i b01 = _mm_unpacklo_epi32(pair(r[0] + width), pair(r[1] + width)),
+                  b23 = _mm_unpacklo_epi32(pair(r[2] + width), pair(r[3] + width));
+    const __m128i ta = _mm_unpacklo_epi64(t01, t23), tb = _mm_unpackhi_epi64(t01, t23);
+    const __m128i ba = _mm_unpacklo_epi64(b01, b23), bb = _mm_unpackhi_epi64(b01, b23);
+    // The fractions, each point's repeated over its four 16-bit channels:
+    // the low half for points 0 and 1, the high half for 2 and 3.
+    struct Fractions {
+        __m128i lo, hi;
+    };
+    auto fractions = [](const uint32_t* at) {
+        const __m128i f = _mm_and_si128(
+            _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), 8), _mm_set1_epi32(255));
+        const __m128i f2 = _mm_or_si128(f, _mm_slli_epi32(f, 16));
+        return Fractions{_mm_unpacklo_epi32(f2, f2), _mm_unpackhi_epi32(f2, f2)};
+    };
+    const Fractions fx = fractions(us), fy = fractions(vs);
+    const __m128i zero = _mm_setzero_si128(), c256 = _mm_set1_epi16(256);
+    auto lerp16 = [&](__m128i a, __m128i b, __m128i f) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(c256, f)), _mm_mullo_epi16(b, f)), 8);
+    };
+    auto half = [&](__m128i (*unpack)(__m128i, __m128i), __m128i fx, __m128i fy) {
+        const __m128i top = lerp16(unpack(ta, zero), unpack(tb, zero), fx);
+        const __m128i bottom = lerp16(unpack(ba, zero), unpack(bb, zero), fx);
+        return lerp16(top, bottom, fy);
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8, fx.lo, fy.lo), half(_mm_unpackhi_epi8, fx.hi, fy.hi));
+}
+#endif
+
+// The most a texture side may be for the in-texture fast path, whose
+// coordinates fit 32 bits: 16.16 fixed point up to 32767 texels.
+constexpr int64_t kInsideSide = 32767;
+
 template <BlendMode kMode, bool kTinted, bool kTextured, bool kLinear>
 void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int rowEnd) {
     const uint32_t colour = q.colour;
     const int64_t maxX = src.width - 1, maxY = src.height - 1;
+#if defined(__GNUC__)
+    auto texel = [&](int64_t uu, int64_t vv) __attribute__((always_inline))->uint32_t {
+#else
     auto texel = [&](int64_t uu, int64_t vv) -> uint32_t {
+#endif
         if (!kTextured) return colour;
         if (kLinear) {
             // The four texels around the point, edges clamped.
@@ -171,6 +236,17 @@ void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int 
         const int64_t x = std::clamp<int64_t>(uu >> 16, 0, maxX), y = std::clamp<int64_t>(vv >> 16, 0, maxY);
         return src.pixels[static_cast<size_t>(y) * src.width + x];
     };
+    // Whether a run of bilinear reads from (u0, v0) to (u1, v1) (the ends of
+    // an affine run, so every point between lies within their bounds) keeps
+    // all four texels of every point inside the texture.
+    const bool insideFits = kLinear && maxX < kInsideSide && maxY < kInsideSide;
+    auto inside = [&](int64_t u0, int64_t v0, int64_t u1, int64_t v1) {
+        if (!insideFits) return false;
+        u0 -= 32768, v0 -= 32768, u1 -= 32768, v1 -= 32768;
+        return std::min(u0, u1) >= 0 && (std::max(u0, u1) >> 16) < maxX && std::min(v0, v1) >= 0 &&
+               (std::max(v0, v1) >> 16) < maxY;
+    };
+    const uint32_t texWidth = static_cast<uint32_t>(src.width);
     const int64_t du = q.du, dv = q.dv;
 #if defined(__SSE2__)
     const Lanes lanes(q.tint);
@@ -210,6 +286,10 @@ void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int 
                               (u >> 16) + n - 1 <= maxX && (v >> 16) >= 0 && (v >> 16) <= maxY;
         const uint32_t* row =
             straight ? src.pixels + static_cast<size_t>(v >> 16) * src.width + (u >> 16) : nullptr;
+        // A filtered row whose every read lies inside the texture: no
+        // clamping, 32-bit coordinates.
+        const bool rowInside = kLinear && inside(u, v, u + (n - 1) * du, v + (n - 1) * dv);
+        const uint32_t du32 = static_cast<uint32_t>(du), dv32 = static_cast<uint32_t>(dv);
         for (; n >= 4; n -= 4, d += 4) {
             __m128i s;
             if (!kTextured) {
@@ -217,6 +297,9 @@ void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int 
             } else if (straight) {
                 s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
                 row += 4;
+            } else if (rowInside) {
+                s = bilinearInsideFour(src.pixels, texWidth, static_cast<uint32_t>(u - 32768),
+                                       static_cast<uint32_t>(v - 32768), du32, dv32);
             } else {
                 const uint32_t t0 = texel(u, v), t1 = texel(u + du, v + dv),
                                t2 = texel(u + 2 * du, v + 2 * dv), t3 = texel(u + 3 * du, v + 3 * dv);
@@ -246,9 +329,23 @@ void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int 
                     continue;
                 }
             }
+            if (kTextured && (kMode == BlendMode::Additive || (kMode == BlendMode::Normal && kTinted))) {
+                // Four clear texels add nothing and cover nothing, tinted
+                // or not: the pixels stay as they are.
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), zero)) == 0xFFFF) continue;
+            }
             _mm_storeu_si128(dp, blendFour<kMode, kTinted>(s, _mm_loadu_si128(dp), lanes));
         }
+#else
+        const bool rowInside = kLinear && inside(u, v, u + (n - 1) * du, v + (n - 1) * dv);
 #endif
+        if (rowInside) {
+            uint32_t uu = static_cast<uint32_t>(u - 32768), vv = static_cast<uint32_t>(v - 32768);
+            const uint32_t du32 = static_cast<uint32_t>(du), dv32 = static_cast<uint32_t>(dv);
+            for (; n > 0; --n, ++d, uu += du32, vv += dv32)
+                *d = blendOne<kMode, kTinted>(bilinearInside(src.pixels, texWidth, uu, vv), *d, q.tint);
+            continue;
+        }
         for (; n > 0; --n, ++d, u += du, v += dv) *d = blendOne<kMode, kTinted>(texel(u, v), *d, q.tint);
     }
 }
