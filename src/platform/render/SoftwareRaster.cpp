@@ -165,8 +165,11 @@ bilinearInside(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t v) {
 #if defined(__SSE2__)
 // The same for four points (u + k*du, v + k*dv, k = 0..3) at once, lane for
 // lane the same arithmetic, so the same result.
-inline __m128i bilinearInsideFour(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t v, uint32_t du,
-                                  uint32_t dv) {
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline __m128i
+bilinearInsideFour(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t v, uint32_t du, uint32_t dv) {
     const uint32_t us[4] = {u, u + du, u + 2 * du, u + 3 * du}, vs[4] = {v, v + dv, v + 2 * dv, v + 3 * dv};
     const uint32_t* r[4];
     for (int k = 0; k < 4; ++k) r[k] = pixels + static_cast<size_t>(vs[k] >> 16) * width + (us[k] >> 16);
@@ -513,7 +516,12 @@ class BandPool {
                    // part (sprites gathered at the bottom) is shared; each at
                    // least 8 rows.
                    std::max(1, std::min(rows / 8, threads() * 4))};
-        run(Step::Prepare);
+        // Setting up a few hundred quads takes less than waking the helpers
+        // for it: the caller does it alone, and the helpers wake once.
+        if (quads <= kPreparedAlone)
+            prepareRun(0, quads);
+        else
+            run(Step::Prepare);
         run(Step::Paint);
     }
 
@@ -536,7 +544,8 @@ class BandPool {
         size_t quads = 0;
         int bands = 0;
     };
-    static constexpr size_t kRun = 256;  // quads set up at a time
+    static constexpr size_t kRun = 256;             // quads set up at a time
+    static constexpr size_t kPreparedAlone = 1024;  // at most, set up by the caller alone
     static constexpr int kMaxRenderThreads = 64;
 
     BandPool() {
@@ -578,17 +587,21 @@ class BandPool {
         }
     }
 
+    void prepareRun(size_t first, size_t last) {
+        const Job& j = job_;
+        for (size_t i = first; i < last; ++i) {
+            paints_[i] = prepare(j.target, j.source, j.blend, j.vertices + 4 * i, prepared_[i]);
+            rows_[i] = paints_[i] ? Rows{prepared_[i].j0, prepared_[i].j1} : Rows{0, 0};
+        }
+    }
+
     void work(int index) {
         const Job& j = job_;
         if (step_ == Step::Prepare) {
             for (;;) {
                 const size_t first = next_.fetch_add(kRun, std::memory_order_relaxed);
                 if (first >= j.quads) break;
-                const size_t last = std::min(j.quads, first + kRun);
-                for (size_t i = first; i < last; ++i) {
-                    paints_[i] = prepare(j.target, j.source, j.blend, j.vertices + 4 * i, prepared_[i]);
-                    rows_[i] = paints_[i] ? Rows{prepared_[i].j0, prepared_[i].j1} : Rows{0, 0};
-                }
+                prepareRun(first, std::min(j.quads, first + kRun));
             }
         } else {
             const int rows = j.target.clipY1 - j.target.clipY0;
