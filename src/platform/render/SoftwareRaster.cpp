@@ -199,12 +199,16 @@ bilinearInsideFour(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t 
         return _mm_srli_epi16(
             _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(c256, f)), _mm_mullo_epi16(b, f)), 8);
     };
-    auto half = [&](__m128i (*unpack)(__m128i, __m128i), __m128i fx, __m128i fy) {
-        const __m128i top = lerp16(unpack(ta, zero), unpack(tb, zero), fx);
-        const __m128i bottom = lerp16(unpack(ba, zero), unpack(bb, zero), fx);
+    // Points 0 and 1 in the low 8-bit-to-16-bit halves, 2 and 3 in the high.
+    auto half = [&](bool high, __m128i fx, __m128i fy) {
+        auto widen = [&](__m128i x) {
+            return high ? _mm_unpackhi_epi8(x, zero) : _mm_unpacklo_epi8(x, zero);
+        };
+        const __m128i top = lerp16(widen(ta), widen(tb), fx);
+        const __m128i bottom = lerp16(widen(ba), widen(bb), fx);
         return lerp16(top, bottom, fy);
     };
-    return _mm_packus_epi16(half(_mm_unpacklo_epi8, fx.lo, fy.lo), half(_mm_unpackhi_epi8, fx.hi, fy.hi));
+    return _mm_packus_epi16(half(false, fx.lo, fy.lo), half(true, fx.hi, fy.hi));
 }
 #endif
 
