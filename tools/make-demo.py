@@ -23,6 +23,8 @@ import sys
 import wave
 import zlib
 
+from plistfile import colour, plist
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CLEAR = (0, 0, 0, 0)
 
@@ -342,26 +344,6 @@ def hero_document():
 # ---------------------------------------------------------------- particles
 
 
-def plist(entries):
-    out = ['<?xml version="1.0" encoding="UTF-8"?>', '<plist version="1.0">', "<dict>"]
-    for key, value in entries:
-        out.append("    <key>%s</key>" % key)
-        if isinstance(value, bool):
-            out.append("    <%s/>" % ("true" if value else "false"))
-        elif isinstance(value, int):
-            out.append("    <integer>%d</integer>" % value)
-        elif isinstance(value, float):
-            out.append("    <real>%s</real>" % repr(value))
-        else:
-            out.append("    <string>%s</string>" % value)
-    out += ["</dict>", "</plist>", ""]
-    return "\n".join(out)
-
-
-def colour(prefix, r, g, b, a):
-    return [(prefix + "Red", r), (prefix + "Green", g), (prefix + "Blue", b), (prefix + "Alpha", a)]
-
-
 # A splash of goo where the sword meets a slime: a short burst that falls
 # back down and removes itself.
 SPLASH = ([("duration", 0.12), ("maxParticles", 40), ("emissionRate", 400.0), ("particleLifespan", 0.6), ("particleLifespanVariance", 0.2),
@@ -566,9 +548,9 @@ def main():
     subprocess.run([sys.executable, tool, out("hero.json"), "-o", out("hero.csb")], check=True)
 
     with open(out("splash.plist"), "w") as f:
-        f.write(plist(SPLASH))
+        f.write(plist(SPLASH, doctype=False))
     with open(out("stars.plist"), "w") as f:
-        f.write(plist(STARS))
+        f.write(plist(STARS, doctype=False))
 
     tune, rate = music()
     write_wav(out("music.wav"), tune, rate)

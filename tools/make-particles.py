@@ -17,6 +17,8 @@ import os
 import struct
 import zlib
 
+from plistfile import colour, plist
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
@@ -48,30 +50,6 @@ def soft_dot(size):
             row.append((255, 255, 255, int(round(255 * a * a))))
         rows.append(row)
     return rows
-
-
-def plist(entries):
-    """entries: (key, value) pairs; floats as <real>, ints as <integer>,
-    strings as <string>."""
-    out = ['<?xml version="1.0" encoding="UTF-8"?>',
-           '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
-           '<plist version="1.0">', '<dict>']
-    for key, value in entries:
-        out.append("    <key>%s</key>" % key)
-        if isinstance(value, bool):
-            out.append("    <%s/>" % ("true" if value else "false"))
-        elif isinstance(value, int):
-            out.append("    <integer>%d</integer>" % value)
-        elif isinstance(value, float):
-            out.append("    <real>%s</real>" % repr(value))
-        else:
-            out.append("    <string>%s</string>" % value)
-    out += ["</dict>", "</plist>", ""]
-    return "\n".join(out)
-
-
-def colour(prefix, r, g, b, a):
-    return [(prefix + "Red", r), (prefix + "Green", g), (prefix + "Blue", b), (prefix + "Alpha", a)]
 
 
 def common(total, life, life_var, duration):
