@@ -129,17 +129,7 @@ class OutOfMemoryDrawing : public HeadlessDrawing {
     }
 
     // The log lines written while `f` runs.
-    std::string logOf(const std::function<void()>& f) {
-        const auto path = fixtureDir() / "out-of-memory.log";
-        std::filesystem::remove(path);
-        EXPECT_TRUE(setLogFile(path.string()));
-        f();
-        setLogFile("");
-        std::ifstream in(path);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string logOf(const std::function<void()>& f) { return logWrittenBy("out-of-memory.log", f); }
     static size_t count(const std::string& text, const std::string& line) {
         size_t n = 0;
         for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;

@@ -4,12 +4,16 @@
 // names must be.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 
+#include "platform/base/Log.h"
 #include "platform/files/FileSystem.h"
 
 // The folder is made on first use, made the game folder, and removed when
@@ -43,4 +47,18 @@ inline std::string writeFixture(const std::string& name, const std::string& byte
 template <std::size_t N>
 std::string bytesOf(const char (&literal)[N]) {
     return std::string(literal, N - 1);
+}
+
+// The debug log's lines written while `f` runs, copied through a fixture
+// file named `name`.
+inline std::string logWrittenBy(const std::string& name, const std::function<void()>& f) {
+    const auto path = fixtureDir() / name;
+    std::filesystem::remove(path);
+    EXPECT_TRUE(platform::setLogFile(path.string()));
+    f();
+    platform::setLogFile("");
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }

@@ -197,15 +197,7 @@ TEST(ImageHeaders, EachFormatDeclaresItsSize) {
 }
 
 std::string logOf(const std::function<void()>& f) {
-    const auto path = fixtureDir() / "image-budget.log";
-    std::filesystem::remove(path);
-    EXPECT_TRUE(setLogFile(path.string()));
-    f();
-    setLogFile("");
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return logWrittenBy("image-budget.log", f);
 }
 
 // A palette PNG of one colour: a few kB on disk whatever its size.
