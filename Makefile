@@ -43,9 +43,13 @@ check:
 
 # The whole suite again with the runtime built against LuaJIT (in
 # build-luajit/); a test that holds under Lua 5.1 only is listed there as not run.
+# make bench configures the same folder the same way and builds only the
+# runner there, so a later make test-luajit builds the rest on top of it.
+LUAJIT_CONFIGURE = cmake -S . -B $(LUAJIT_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQN_LUA=luajit -DQN_BUILD_BENCH=OFF
+
 test-luajit:
 	@QN_LUA=luajit bash tools/install-deps.sh build test
-	@cmake -S . -B $(LUAJIT_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQN_LUA=luajit -DQN_BUILD_BENCH=OFF > /dev/null
+	@$(LUAJIT_CONFIGURE) > /dev/null
 	@cmake --build $(LUAJIT_BUILD) -j $(JOBS)
 	@cd $(LUAJIT_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -70,9 +74,15 @@ check-arm64:
 api-docs: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target api-docs
 
+# Bunnymark's GPU path also plays a runner built against LuaJIT: only qnrun,
+# in $(LUAJIT_BUILD); without LuaJIT's headers the bench notes it and skips
+# those rows.
 bench: build
 	@bash tools/install-deps.sh bench
-	@bash tools/run-bench.sh $(BUILD)
+	@if pkg-config --exists luajit; then \
+		$(LUAJIT_CONFIGURE) > /dev/null && cmake --build $(LUAJIT_BUILD) -j $(JOBS) --target qnrun && \
+		bash tools/run-bench.sh $(BUILD) $(LUAJIT_BUILD); \
+	else bash tools/run-bench.sh $(BUILD); fi
 
 # Rewrites the C++ sources to .clang-format (the format test checks them).
 .PHONY: format

@@ -5,7 +5,8 @@
 #          (make run)
 #   test   what the test programs build with and the suite runs (make build,
 #          make test, make check)
-#   bench  what the benchmarks run against (make bench)
+#   bench  what the benchmarks run against, LuaJIT's headers for the runner
+#          bunnymark plays beside the Lua 5.1 one (make bench)
 # With no set named, all three. Does nothing when every package is there.
 set -euo pipefail
 
@@ -27,6 +28,7 @@ bench=(
   libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   python3 love linux-perf
+  libluajit-5.1-dev
 )
 
 sets=("$@")

@@ -1,15 +1,17 @@
 """Bunnymark on the GPU path with the drawing thrown away: the main thread's
-CPU time a frame, ours beside LÖVE, split into the Lua VM, the rest of the
-runtime and the GL driver.
+CPU time a frame, ours (built with Lua 5.1, and with LuaJIT where such a
+runner is given) beside LÖVE, split into the Lua VM, the rest of the runtime
+and the GL driver.
 
 Both runtimes draw every bunny through OpenGL (ours with
 QN_RENDER_COMPOSE=gpu) on Mesa's no-op driver (GALLIUM_NOOP=1): it keeps
 OpenGL's front end, the state, validation and vertex hand-over a phone's
 driver also runs on the CPU, and throws the drawing away, so what is left is
-the CPU work that stays on the CPU when a real GPU draws. The two sides run
-at the same time, each pinned to its own core (taskset), so that a busy
-moment on the machine lands on both; a pair is run five times (the cores
-swapped every other pair) and each figure is the median of the pairs.
+the CPU work that stays on the CPU when a real GPU draws. The sides (two, or
+three with the LuaJIT runner) run at the same time, each pinned to its own
+core (taskset), so that a busy moment on the machine lands on all of them; a
+pair is run five times (the cores passed round from pair to pair) and each
+figure is the median of the pairs.
 
 The total is the main thread's CPU time over the measured frames, which the
 games read themselves from the kernel (/proc/thread-self/schedstat, the
@@ -57,15 +59,20 @@ PARTS = ("lua", "runtime", "driver")
 REPORT = re.compile(r"^bunnymark N=(\d+) frames=(\d+) mean_ms=([\d.]+) .*cpu_ms=([\d.]+|-)")
 DRAWS = re.compile(r" draws=(\d+)")
 LUA_DSO = re.compile(r"^lib(lua|luajit)")
+JIT_DSO = re.compile(r"^perf-\d+\.map$")
 DRIVER_DSO = re.compile(r"^lib(GL|EGL|GLX|GLdispatch|GLES|glapi|gallium|LLVM|drm|gbm|xshmfence)|_dri\.so")
 
 
 def part_of(dso):
     """Which part of the main thread a sample's shared object belongs to."""
     name = os.path.basename(dso)
-    # Code made at run time: LuaJIT's traces (perf names such memory after a
-    # perf-PID.map file); Mesa's no-op driver compiles no shaders.
-    if LUA_DSO.match(name) or name.startswith("perf-") or dso.startswith("//anon") or dso == "[JIT]":
+    # Code made at run time: LuaJIT's traces. perf script names a sample in
+    # anonymous executable memory after the perf-PID.map file that would
+    # hold its symbols (whether or not there is one: neither LuaJIT here nor
+    # LÖVE writes it), perf report "[JIT] tid PID"; traces compiled while
+    # perf records are named the same. Mesa's no-op driver compiles no
+    # shaders, so no other code of these processes is made at run time.
+    if LUA_DSO.match(name) or JIT_DSO.match(name) or dso.startswith("//anon") or dso.startswith("[JIT]"):
         return "lua"
     if DRIVER_DSO.search(name):
         return "driver"
@@ -216,17 +223,26 @@ def core_times(cores):
     return times
 
 
-def pick_cores():
-    """The two cores a pair is pinned to, the quickest this process may use
-    at the moment, and a note; (None, note) when it cannot pin."""
+def pick_cores(count):
+    """The count cores a pair's sides are pinned to, the quickest this
+    process may use at the moment, and a note; (None, note) when it cannot
+    pin."""
     if shutil.which("taskset") is None:
         return None, "taskset is missing: the sides are not pinned"
     cores = sorted(os.sched_getaffinity(0))
-    if len(cores) < 2:
-        return None, "fewer than two cores: the sides are not pinned"
+    if len(cores) < count:
+        return None, "fewer than %d cores: the sides are not pinned" % count
     times = core_times(cores)
     cores.sort(key=lambda c: times[c])
-    return (cores[0], cores[1]), None
+    return tuple(cores[:count]), None
+
+
+def cores_text(pin):
+    """" on core 12", " on cores 12 and 4", " on cores 12, 4 and 7"."""
+    names = [str(c) for c in pin]
+    if len(names) == 1:
+        return " on core " + names[0]
+    return " on cores %s and %s" % (", ".join(names[:-1]), names[-1])
 
 
 def fmt(x, digits=2):
@@ -241,6 +257,25 @@ def peer_label():
         out = ""
     m = re.search(r"(\d+\.\d+(\.\d+)?)", out)
     return "LÖVE %s" % m.group(1) if m else "LÖVE"
+
+
+def peer_interpreter(scratch):
+    """The Lua interpreter LÖVE carries ("LuaJIT 2.1.0-beta3"), or "": asked
+    of a game that opens no window and prints it."""
+    probe = os.path.join(scratch, "interpreter")
+    os.makedirs(probe, exist_ok=True)
+    with open(os.path.join(probe, "conf.lua"), "w") as f:
+        f.write("function love.conf(t)\n    t.window = nil\n"
+                "    t.modules.window, t.modules.graphics, t.modules.audio = false, false, false\nend\n")
+    with open(os.path.join(probe, "main.lua"), "w") as f:
+        f.write('print("interpreter " .. (jit and jit.version or _VERSION))\nos.exit(0)\n')
+    try:
+        out = subprocess.run(["love", probe], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                             stdin=subprocess.DEVNULL, timeout=20).stdout
+    except (OSError, subprocess.TimeoutExpired):
+        out = ""
+    m = re.search(r"^interpreter (.+)$", out, re.M)
+    return m.group(1).strip() if m else ""
 
 
 def runner_version(runner):
@@ -281,55 +316,76 @@ class Cell:
         return {p: total * self.samples[p] / n for p in PARTS}
 
 
-def run(build, data_dir, peer, notes):
-    """Measures and prints the table; returns nothing."""
+def run(build, data_dir, peer, notes, luajit_build=None):
+    """Measures and prints the table; returns nothing. luajit_build is the
+    folder of a runner built against LuaJIT, played as a third side, or
+    None."""
     runner = os.path.join(build, "qnrun")
+    jit_runner = os.path.join(luajit_build, "qnrun") if luajit_build else None
+    if jit_runner and not os.access(jit_runner, os.X_OK):
+        notes.append("GPU path: no runner at %s, so the LuaJIT rows are skipped" % jit_runner)
+        jit_runner = None
     scratch = tempfile.mkdtemp(prefix="bunnymark-gpu-")
     no_perf = perf_usable(scratch)
     if no_perf:
         notes.append(no_perf + ": the split into Lua VM, runtime and driver reads n/a; the totals come from "
                      "/proc/thread-self/schedstat")
-    cores, why = pick_cores()
+    # One core for each side: ours, ours built with LuaJIT, LÖVE.
+    width = 1 + bool(jit_runner) + bool(peer)
+    cores, why = pick_cores(width)
     if why:
         notes.append(why)
     stats = runner_has_stats(runner)
     if not stats:
         notes.append("this runner has no --stats: our GL draws and bytes uploaded read n/a")
+    jit_stats = jit_runner is not None and runner_has_stats(jit_runner)
     peer_name = peer_label() if peer else None
     if not peer:
         notes.append("GPU path: no `love`, so LÖVE's rows are skipped")
+    peer_lua = peer_interpreter(scratch) if peer else ""
 
     started = time.monotonic()
     frames = 10 ** 8  # more than a run can reach: the harness ends ours once it has reported
     load = os.getloadavg()[0]
-    print("GPU path, drawing thrown away (GALLIUM_NOOP=1): main-thread CPU ms a frame; %d pairs at each N, both "
-          "sides at once, each pinned to its own core; load average %.1f" % (PAIRS, load), flush=True)
-    print("ours: %s, QN_RENDER_COMPOSE=gpu%s" % (runner_version(runner) or runner,
-                                                 "; %s with love.graphics.draw per bunny" % peer_name if peer else ""),
-          flush=True)
+    print("GPU path, drawing thrown away (GALLIUM_NOOP=1): main-thread CPU ms a frame; %d pairs at each N, %s "
+          "sides at once, each pinned to its own core; load average %.1f" % (
+              PAIRS, "all three" if width == 3 else "both", load), flush=True)
+    print("ours: %s, QN_RENDER_COMPOSE=gpu%s%s" % (
+        runner_version(runner) or runner,
+        "; ours, LuaJIT: %s" % (runner_version(jit_runner) or jit_runner) if jit_runner else "",
+        "; %s%s with love.graphics.draw per bunny" % (peer_name, " (%s)" % peer_lua if peer_lua else "")
+        if peer else ""), flush=True)
     cells = {}
     for label, ours_env, peer_env in RENDERERS:
         for n in SIZES:
             ours, love = cells.setdefault((label, n, "ours"), Cell()), cells.setdefault((label, n, "love"), Cell())
+            jit = cells.setdefault((label, n, "luajit"), Cell())
             for p in range(PAIRS):
                 base = dict(os.environ, **RUN, **NOOP, BUNNIES=str(n))
-                # The quickest two cores at the moment, looked for again
-                # before every pair as the machine's other work moves; the
-                # sides swap them every other pair.
+                # The quickest cores at the moment, looked for again before
+                # every pair as the machine's other work moves; the sides
+                # pass them round, one place a pair.
                 if cores:
-                    cores, _ = pick_cores()
-                pin = (cores if p % 2 == 0 else cores[::-1]) if cores else (None, None)
+                    cores, _ = pick_cores(width)
+                pin = (cores[p % width:] + cores[:p % width]) if cores else (None,) * width
                 data = (lambda side: None if no_perf else os.path.join(scratch, "%s-%d-%d.data" % (side, n, p)))
                 stats_file = os.path.join(scratch, "stats-%d-%d.csv" % (n, p))
+                jit_stats_file = os.path.join(scratch, "stats-luajit-%d-%d.csv" % (n, p))
                 command = [runner, "--uncapped", "--frames", str(frames), "--data-dir", data_dir]
+                jit_command = [jit_runner, "--uncapped", "--frames", str(frames), "--data-dir", data_dir]
                 # The renderer's counts are the same in every pair; the first
                 # writes them, so the file's writing is in one pair only.
                 if stats and p == 0:
                     command += ["--stats", stats_file]
+                if jit_stats and p == 0:
+                    jit_command += ["--stats", jit_stats_file]
                 sides = [("ours", ours, Side(command + [GAME], dict(base, **ours_env), pin[0], data("ours")))]
+                if jit_runner:
+                    sides.append(("luajit", jit, Side(jit_command + [GAME], dict(base, **ours_env), pin[len(sides)],
+                                                      data("luajit"))))
                 if peer:
                     sides.append(("love", love, Side(["love", PEER], dict(base, **peer_env, BENCH_MODE="draw"),
-                                                     pin[1], data("love"))))
+                                                     pin[len(sides)], data("love"))))
                 for _, _, side in sides:
                     side.start()
                 deadline = time.monotonic() + RUN_TIMEOUT
@@ -355,40 +411,51 @@ def run(build, data_dir, peer, notes):
                     elif side.perf_data:
                         notes.append("GPU path, %s, N=%d, %s: perf recorded no samples of the main thread" % (
                             label, n, key))
-                if stats and os.path.exists(stats_file):
-                    draws, uploaded = render_stats(stats_file)
-                    ours.draws = draws if draws is not None else ours.draws
-                    ours.bytes = uploaded if uploaded is not None else ours.bytes
-                    os.remove(stats_file)
-                print("  %s N=%d pair %d/%d%s: %s ms" % (label, n, p + 1, PAIRS,
-                                                        " on cores %d and %d" % pin if cores else "",
+                for cell, path in ((ours, stats_file), (jit, jit_stats_file)):
+                    if os.path.exists(path):
+                        draws, uploaded = render_stats(path)
+                        cell.draws = draws if draws is not None else cell.draws
+                        cell.bytes = uploaded if uploaded is not None else cell.bytes
+                        os.remove(path)
+                print("  %s N=%d pair %d/%d%s: %s ms" % (label, n, p + 1, PAIRS, cores_text(pin) if cores else "",
                                                         ", ".join(shown)), flush=True)
 
     if any(c.wall and not c.cpu for c in cells.values()):
         notes.append("a game could not read its thread's CPU time (/proc/thread-self/schedstat): its totals "
                      "read n/a")
+
+    def ratio(a, b):
+        return "n/a" if a is None or b is None or b <= 0 else "%.2f" % (a / b)
+
+    def uploaded(cell, n):
+        return "n/a" if cell.bytes is None else "%s (%.0f)" % (format(int(cell.bytes), ","), cell.bytes / n)
+
     print("| main-thread CPU, ms a frame | N | total | Lua VM | runtime + SDL + binding | driver | GL draws a frame "
           "| bytes uploaded a frame (a sprite) |")
     print("|---|---|---|---|---|---|---|---|")
     for label, _, _ in RENDERERS:
         for n in SIZES:
-            ours, love = cells[(label, n, "ours")], cells[(label, n, "love")]
-            op, lp = ours.parts(), love.parts()
-            uploaded = "n/a" if ours.bytes is None else "%s (%.0f)" % (format(int(ours.bytes), ","), ours.bytes / n)
+            ours, love, jit = cells[(label, n, "ours")], cells[(label, n, "love")], cells[(label, n, "luajit")]
+            op, lp, jp = ours.parts(), love.parts(), jit.parts()
             print("| ours, %s | %s | %s | %s | %s | %s | %s | %s |" % (
                 label, format(n, ","), fmt(ours.median()), fmt(op["lua"]), fmt(op["runtime"]), fmt(op["driver"]),
-                fmt(ours.draws, 0), uploaded))
-            if not peer:
+                fmt(ours.draws, 0), uploaded(ours, n)))
+            if peer:
+                print("| %s, %s | %s | %s | %s | %s | %s | %s | |" % (
+                    peer_name, label, format(n, ","), fmt(love.median()), fmt(lp["lua"]), fmt(lp["runtime"]),
+                    fmt(lp["driver"]), fmt(love.draws, 0)))
+                print("| ratio ours/LÖVE | %s | %s | %s | %s | %s | | |" % (
+                    format(n, ","), ratio(ours.median(), love.median()), ratio(op["lua"], lp["lua"]),
+                    ratio(op["runtime"], lp["runtime"]), ratio(op["driver"], lp["driver"])))
+            if not jit_runner:
                 continue
-            print("| %s, %s | %s | %s | %s | %s | %s | %s | |" % (
-                peer_name, label, format(n, ","), fmt(love.median()), fmt(lp["lua"]), fmt(lp["runtime"]),
-                fmt(lp["driver"]), fmt(love.draws, 0)))
-
-            def ratio(a, b):
-                return "n/a" if a is None or b is None or b <= 0 else "%.2f" % (a / b)
-            print("| ratio ours/LÖVE | %s | %s | %s | %s | %s | | |" % (
-                format(n, ","), ratio(ours.median(), love.median()), ratio(op["lua"], lp["lua"]),
-                ratio(op["runtime"], lp["runtime"]), ratio(op["driver"], lp["driver"])))
+            print("| ours, LuaJIT, %s | %s | %s | %s | %s | %s | %s | %s |" % (
+                label, format(n, ","), fmt(jit.median()), fmt(jp["lua"]), fmt(jp["runtime"]), fmt(jp["driver"]),
+                fmt(jit.draws, 0), uploaded(jit, n)))
+            if peer:
+                print("| ratio ours LuaJIT/LÖVE | %s | %s | %s | %s | %s | | |" % (
+                    format(n, ","), ratio(jit.median(), love.median()), ratio(jp["lua"], lp["lua"]),
+                    ratio(jp["runtime"], lp["runtime"]), ratio(jp["driver"], lp["driver"])))
     end = os.getloadavg()[0]
     print("load average %.1f at the start of the GPU path's runs, %.1f at the end; %.0f s" % (
         load, end, time.monotonic() - started))

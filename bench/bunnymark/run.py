@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Bunnymark side by side, ours and LÖVE, at N = 1,000, 10,000 and 50,000
 bunnies: first on the GPU path with the drawing thrown away (gpu.py: the
-main thread's CPU time a frame, desktop GL and GLES2), then in windows on
-the software GL desktop (wall-clock frame times, ours headless too) and the
-largest N each windowed side holds there within 16.7 ms a frame.
+main thread's CPU time a frame, desktop GL and GLES2, with our runner built
+against LuaJIT as a third side where LUAJIT_BUILD_DIR is given), then in
+windows on the software GL desktop (wall-clock frame times, ours headless
+too) and the largest N each windowed side holds there within 16.7 ms a frame.
 
-    bench/bunnymark/run.py [BUILD_DIR]      (default: build)
+    bench/bunnymark/run.py [BUILD_DIR [LUAJIT_BUILD_DIR]]      (default: build)
 
 Windows open on a virtual X display (the script runs itself again under
 xvfb-run); without xvfb-run only the headless column is measured, and without
@@ -180,11 +181,18 @@ def largest_within(run, known, deadline, label):
 
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
+    luajit_build = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
     if not os.access(os.path.join(build, "qnrun"), os.X_OK):
         print("bunnymark: no runner at %s/qnrun; build first" % build)
         return 0
 
     notes = []
+    if luajit_build is None:
+        has_luajit = subprocess.call(["pkg-config", "--exists", "luajit"], stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL) == 0 if shutil.which("pkg-config") else False
+        notes.append("GPU path: %s, so the LuaJIT rows are skipped" % (
+            "no LuaJIT build named (make bench builds one in build-luajit/)" if has_luajit else
+            "LuaJIT's headers are missing (Debian: libluajit-5.1-dev), so make bench built no runner against it"))
     window = bool(os.environ.get(XVFB_MARK))
     if not window:
         xvfb = shutil.which("xvfb-run")
@@ -192,6 +200,7 @@ def main():
             # Every window of this benchmark on one virtual display of its own.
             env = dict(os.environ, **{XVFB_MARK: "1"})
             cmd = [xvfb, "-a", "-s", "-screen 0 1280x800x24", sys.executable, os.path.abspath(__file__), build]
+            cmd += [luajit_build] if luajit_build else []
             return subprocess.call(cmd, env=env)
         notes.append("xvfb-run is missing: no window runs, headless only")
     peer = window and shutil.which("love") is not None
@@ -201,7 +210,7 @@ def main():
     sides = Sides(build, window, peer)
     started = time.monotonic()
     if window:
-        gpu.run(build, sides.data, peer, notes)
+        gpu.run(build, sides.data, peer, notes, luajit_build)
     else:
         notes.append("no display: the GPU path's table is skipped")
     print()
