@@ -192,7 +192,7 @@ def main():
                                      stderr=subprocess.DEVNULL) == 0 if shutil.which("pkg-config") else False
         notes.append("GPU path: %s, so the LuaJIT rows are skipped" % (
             "no LuaJIT build named (make bench builds one in build-luajit/)" if has_luajit else
-            "LuaJIT's headers are missing (Debian: libluajit-5.1-dev), so make bench built no runner against it"))
+            "LuaJIT's headers are missing (Debian: libluajit-5.1-dev) and make bench built no runner against it"))
     window = bool(os.environ.get(XVFB_MARK))
     if not window:
         xvfb = shutil.which("xvfb-run")
