@@ -9,8 +9,17 @@
 #include <thread>
 #include <vector>
 
+// Groups of four pixels are blended in 16-bit lanes with SSE2 on x86 and
+// with NEON on 64-bit ARM; both do the scalar code's arithmetic lane for
+// lane, so every path paints the same picture.
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#define QN_RASTER_SSE2 1
+#define QN_RASTER_VECTOR 1
+#elif defined(__ARM_NEON) && defined(__aarch64__)
+#include <arm_neon.h>
+#define QN_RASTER_NEON 1
+#define QN_RASTER_VECTOR 1
 #endif
 
 namespace platform::raster {
@@ -49,7 +58,7 @@ inline uint32_t blendOne(uint32_t s, uint32_t d, const Tint& m) {
            div255(sg * sa + dg * ia) << 8 | div255(sb * sa + db * ia);
 }
 
-#if defined(__SSE2__)
+#if defined(QN_RASTER_SSE2)
 // Two pixels as eight 16-bit lanes: B G R A B G R A.
 struct Lanes {
     __m128i tint;      // the vertex colour, lane for lane
@@ -94,6 +103,134 @@ inline __m128i blendFour(__m128i s, __m128i d, const Lanes& l) {
     const __m128i lo = blendTwo<kMode, kTinted>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), l);
     const __m128i hi = blendTwo<kMode, kTinted>(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), l);
     return _mm_packus_epi16(lo, hi);
+}
+
+// Four pixels, and what the painting loop does with them.
+using Four = __m128i;
+inline Four load4(const uint32_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void store4(uint32_t* p, Four x) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), x);
+}
+inline Four splat4(uint32_t c) {
+    return _mm_set1_epi32(static_cast<int>(c));
+}
+inline Four make4(uint32_t t0, uint32_t t1, uint32_t t2, uint32_t t3) {
+    return _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1),
+                         static_cast<int>(t0));
+}
+// All ones in the pixels whose alpha is 255 (or 0), zero in the others.
+inline Four opaqueLanes(Four s) {
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha);
+}
+inline Four clearLanes(Four s) {
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm_cmpeq_epi32(_mm_and_si128(s, alpha), _mm_setzero_si128());
+}
+inline bool allLanes(Four mask) {
+    return _mm_movemask_ps(_mm_castsi128_ps(mask)) == 0xF;
+}
+inline Four either(Four a, Four b) {
+    return _mm_or_si128(a, b);
+}
+// a where the mask is set, else b.
+inline Four choose(Four mask, Four a, Four b) {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+inline void prefetch(const void* p) {
+    _mm_prefetch(static_cast<const char*>(p), _MM_HINT_T0);
+}
+#endif
+
+#if defined(QN_RASTER_NEON)
+// Two pixels as eight 16-bit lanes: B G R A B G R A, as with SSE2 above, and
+// the same operations in the same order (16-bit products wrap alike, and
+// packing saturates alike for the sums that can pass 255).
+struct Lanes {
+    uint16x8_t tint;
+    uint16x8_t rgb;       // 0xFFFF in the colour lanes, 0 in the alpha ones
+    uint16x8_t alpha255;  // 255 in the alpha lanes
+    uint16x8_t c255, c128;
+    explicit Lanes(const Tint& m) {
+        const uint16_t t[8] = {static_cast<uint16_t>(m.b), static_cast<uint16_t>(m.g),
+                               static_cast<uint16_t>(m.r), static_cast<uint16_t>(m.a),
+                               static_cast<uint16_t>(m.b), static_cast<uint16_t>(m.g),
+                               static_cast<uint16_t>(m.r), static_cast<uint16_t>(m.a)};
+        static const uint16_t kRgb[8] = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0};
+        static const uint16_t kAlpha[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+        tint = vld1q_u16(t);
+        rgb = vld1q_u16(kRgb);
+        alpha255 = vld1q_u16(kAlpha);
+        c255 = vdupq_n_u16(255);
+        c128 = vdupq_n_u16(128);
+    }
+    uint16x8_t div255(uint16x8_t x) const {
+        x = vaddq_u16(x, c128);
+        return vshrq_n_u16(vsraq_n_u16(x, x, 8), 8);
+    }
+};
+
+// Each pixel's alpha lane repeated over its four lanes.
+inline uint16x8_t alphaLanes(uint16x8_t x) {
+    static const uint8_t kPick[16] = {6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15};
+    return vreinterpretq_u16_u8(vqtbl1q_u8(vreinterpretq_u8_u16(x), vld1q_u8(kPick)));
+}
+
+template <BlendMode kMode, bool kTinted>
+inline uint16x8_t blendTwo(uint16x8_t s, uint16x8_t d, const Lanes& l) {
+    if (kTinted) s = l.div255(vmulq_u16(s, l.tint));
+    if (kMode == BlendMode::None) return s;
+    const uint16x8_t a = alphaLanes(s);
+    if (kMode == BlendMode::Additive) return vaddq_u16(d, l.div255(vmulq_u16(s, vandq_u16(a, l.rgb))));
+    const uint16x8_t m = vorrq_u16(vandq_u16(a, l.rgb), l.alpha255);
+    const uint16x8_t ia = vsubq_u16(l.c255, a);
+    return l.div255(vmlaq_u16(vmulq_u16(s, m), d, ia));
+}
+
+using Four = uint32x4_t;
+
+template <BlendMode kMode, bool kTinted>
+inline Four blendFour(Four s, Four d, const Lanes& l) {
+    const uint8x16_t sb = vreinterpretq_u8_u32(s), db = vreinterpretq_u8_u32(d);
+    const uint16x8_t lo = blendTwo<kMode, kTinted>(vmovl_u8(vget_low_u8(sb)), vmovl_u8(vget_low_u8(db)), l);
+    const uint16x8_t hi = blendTwo<kMode, kTinted>(vmovl_high_u8(sb), vmovl_high_u8(db), l);
+    return vreinterpretq_u32_u8(vqmovn_high_u16(vqmovn_u16(lo), hi));
+}
+
+inline Four load4(const uint32_t* p) {
+    return vld1q_u32(p);
+}
+inline void store4(uint32_t* p, Four x) {
+    vst1q_u32(p, x);
+}
+inline Four splat4(uint32_t c) {
+    return vdupq_n_u32(c);
+}
+inline Four make4(uint32_t t0, uint32_t t1, uint32_t t2, uint32_t t3) {
+    const uint32_t t[4] = {t0, t1, t2, t3};
+    return vld1q_u32(t);
+}
+// All ones in the pixels whose alpha is 255 (or 0), zero in the others.
+inline Four opaqueLanes(Four s) {
+    return vcgeq_u32(s, vdupq_n_u32(0xFF000000u));
+}
+inline Four clearLanes(Four s) {
+    return vcltq_u32(s, vdupq_n_u32(0x01000000u));
+}
+inline bool allLanes(Four mask) {
+    return vminvq_u32(mask) == 0xFFFFFFFFu;
+}
+inline Four either(Four a, Four b) {
+    return vorrq_u32(a, b);
+}
+// a where the mask is set, else b.
+inline Four choose(Four mask, Four a, Four b) {
+    return vbslq_u32(mask, a, b);
+}
+inline void prefetch(const void* p) {
+    __builtin_prefetch(p, 0, 3);
 }
 #endif
 
@@ -162,7 +299,7 @@ bilinearInside(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t v) {
     return lerp(lerp(ra[0], ra[1], fx), lerp(rb[0], rb[1], fx), fy);
 }
 
-#if defined(__SSE2__)
+#if defined(QN_RASTER_SSE2)
 // The same for four points (u + k*du, v + k*dv, k = 0..3) at once, lane for
 // lane the same arithmetic, so the same result.
 #if defined(__GNUC__)
@@ -212,11 +349,55 @@ bilinearInsideFour(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t 
 }
 #endif
 
+#if defined(QN_RASTER_NEON)
+// The same with NEON, the lanes laid out as with SSE2.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline uint32x4_t
+bilinearInsideFour(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t v, uint32_t du, uint32_t dv) {
+    const uint32_t us[4] = {u, u + du, u + 2 * du, u + 3 * du}, vs[4] = {v, v + dv, v + 2 * dv, v + 3 * dv};
+    const uint32_t* r[4];
+    for (int k = 0; k < 4; ++k) r[k] = pixels + static_cast<size_t>(vs[k] >> 16) * width + (us[k] >> 16);
+    // Texels (x, y) and (x + 1, y) of points 0 and 1, then of 2 and 3; ta
+    // holds the four points' (x, y), tb their (x + 1, y), and ba, bb the
+    // same a row down.
+    const uint32x4_t t01 = vcombine_u32(vld1_u32(r[0]), vld1_u32(r[1]));
+    const uint32x4_t t23 = vcombine_u32(vld1_u32(r[2]), vld1_u32(r[3]));
+    const uint32x4_t b01 = vcombine_u32(vld1_u32(r[0] + width), vld1_u32(r[1] + width));
+    const uint32x4_t b23 = vcombine_u32(vld1_u32(r[2] + width), vld1_u32(r[3] + width));
+    const uint32x4_t ta = vuzp1q_u32(t01, t23), tb = vuzp2q_u32(t01, t23);
+    const uint32x4_t ba = vuzp1q_u32(b01, b23), bb = vuzp2q_u32(b01, b23);
+    // The fractions, each point's repeated over its four channels: one byte
+    // each first (a fraction is below 256), then widened like the texels.
+    auto fractions = [](const uint32_t* at) {
+        const uint32x4_t f = vandq_u32(vshrq_n_u32(vld1q_u32(at), 8), vdupq_n_u32(255));
+        return vreinterpretq_u8_u32(vmulq_n_u32(f, 0x01010101u));
+    };
+    const uint8x16_t fx = fractions(us), fy = fractions(vs);
+    const uint16x8_t c256 = vdupq_n_u16(256);
+    auto lerp16 = [&](uint16x8_t a, uint16x8_t b, uint16x8_t f) {
+        return vshrq_n_u16(vmlaq_u16(vmulq_u16(a, vsubq_u16(c256, f)), b, f), 8);
+    };
+    auto lo = [](uint32x4_t x) { return vmovl_u8(vget_low_u8(vreinterpretq_u8_u32(x))); };
+    auto hi = [](uint32x4_t x) { return vmovl_high_u8(vreinterpretq_u8_u32(x)); };
+    const uint16x8_t fxLo = vmovl_u8(vget_low_u8(fx)), fxHi = vmovl_high_u8(fx);
+    const uint16x8_t fyLo = vmovl_u8(vget_low_u8(fy)), fyHi = vmovl_high_u8(fy);
+    const uint16x8_t low = lerp16(lerp16(lo(ta), lo(tb), fxLo), lerp16(lo(ba), lo(bb), fxLo), fyLo);
+    const uint16x8_t high = lerp16(lerp16(hi(ta), hi(tb), fxHi), lerp16(hi(ba), hi(bb), fxHi), fyHi);
+    // Every lane is at most 255: narrowing loses nothing.
+    return vreinterpretq_u32_u8(vmovn_high_u16(vmovn_u16(low), high));
+}
+#endif
+
 // The most a texture side may be for the in-texture fast path, whose
 // coordinates fit 32 bits: 16.16 fixed point up to 32767 texels.
 constexpr int64_t kInsideSide = 32767;
 
-template <BlendMode kMode, bool kTinted, bool kTextured, bool kLinear>
+// kVector: groups of four pixels with the vector instructions where the
+// machine has them; without, every pixel alone (the reference the vector
+// code is checked against).
+template <BlendMode kMode, bool kTinted, bool kTextured, bool kLinear, bool kVector>
 void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int rowEnd) {
     const uint32_t colour = q.colour;
     const int64_t maxX = src.width - 1, maxY = src.height - 1;
@@ -255,10 +436,9 @@ void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int 
     };
     const uint32_t texWidth = static_cast<uint32_t>(src.width);
     const int64_t du = q.du, dv = q.dv;
-#if defined(__SSE2__)
+#if defined(QN_RASTER_VECTOR)
     const Lanes lanes(q.tint);
-    const __m128i solid = _mm_set1_epi32(static_cast<int>(colour));
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u)), zero = _mm_setzero_si128();
+    const Four solid = splat4(colour);
 #endif
     for (int j = rowBegin; j < rowEnd; ++j) {
         int i0 = q.ui0, i1 = q.ui1;
@@ -281,70 +461,62 @@ void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int 
         int n = i1 - i0;
         int64_t u = q.u + (j - q.j0) * q.duRow + (i0 - q.ui0) * du;
         int64_t v = q.v + (j - q.j0) * q.dvRow + (i0 - q.ui0) * dv;
-#if defined(__SSE2__)
-        // Rows lie far apart in memory: ask for the pixels two rows on early.
-        if (j + 2 < rowEnd) {
-            const char* ahead = reinterpret_cast<const char*>(d + 2 * t.stride);
-            for (int b = 0; b < 4 * n; b += 64) _mm_prefetch(ahead + b, _MM_HINT_T0);
-            _mm_prefetch(ahead + 4 * (n - 1), _MM_HINT_T0);
-        }
-        // A texel row read in order (upright, unscaled): plain loads.
-        const bool straight = kTextured && !kLinear && du == 65536 && dv == 0 && (u >> 16) >= 0 &&
-                              (u >> 16) + n - 1 <= maxX && (v >> 16) >= 0 && (v >> 16) <= maxY;
-        const uint32_t* row =
-            straight ? src.pixels + static_cast<size_t>(v >> 16) * src.width + (u >> 16) : nullptr;
         // A filtered row whose every read lies inside the texture: no
         // clamping, 32-bit coordinates.
         const bool rowInside = kLinear && inside(u, v, u + (n - 1) * du, v + (n - 1) * dv);
-        const uint32_t du32 = static_cast<uint32_t>(du), dv32 = static_cast<uint32_t>(dv);
-        for (; n >= 4; n -= 4, d += 4) {
-            __m128i s;
-            if (!kTextured) {
-                s = solid;
-            } else if (straight) {
-                s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
-                row += 4;
-            } else if (rowInside) {
-                s = bilinearInsideFour(src.pixels, texWidth, static_cast<uint32_t>(u - 32768),
-                                       static_cast<uint32_t>(v - 32768), du32, dv32);
-            } else {
-                const uint32_t t0 = texel(u, v), t1 = texel(u + du, v + dv),
-                               t2 = texel(u + 2 * du, v + 2 * dv), t3 = texel(u + 3 * du, v + 3 * dv);
-                s = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1),
-                                  static_cast<int>(t0));
+#if defined(QN_RASTER_VECTOR)
+        if constexpr (kVector) {
+            // Rows lie far apart in memory: ask for the pixels two rows on early.
+            if (j + 2 < rowEnd) {
+                const char* ahead = reinterpret_cast<const char*>(d + 2 * t.stride);
+                for (int b = 0; b < 4 * n; b += 64) prefetch(ahead + b);
+                prefetch(ahead + 4 * (n - 1));
             }
-            u += 4 * du;
-            v += 4 * dv;
-            __m128i* dp = reinterpret_cast<__m128i*>(d);
-            if (kMode == BlendMode::Normal && !kTinted) {
-                // Sprites are mostly wholly opaque or wholly clear texels,
-                // which need no arithmetic: opaque ones replace the pixel,
-                // clear ones leave it.
-                const __m128i a = _mm_and_si128(s, alphaMask);
-                const __m128i opaque = _mm_cmpeq_epi32(a, alphaMask), clear = _mm_cmpeq_epi32(a, zero);
-                const int o = _mm_movemask_ps(_mm_castsi128_ps(opaque));
-                if (o == 0xF) {
-                    _mm_storeu_si128(dp, s);
-                    continue;
+            // A texel row read in order (upright, unscaled): plain loads.
+            const bool straight = kTextured && !kLinear && du == 65536 && dv == 0 && (u >> 16) >= 0 &&
+                                  (u >> 16) + n - 1 <= maxX && (v >> 16) >= 0 && (v >> 16) <= maxY;
+            const uint32_t* row =
+                straight ? src.pixels + static_cast<size_t>(v >> 16) * src.width + (u >> 16) : nullptr;
+            const uint32_t du32 = static_cast<uint32_t>(du), dv32 = static_cast<uint32_t>(dv);
+            for (; n >= 4; n -= 4, d += 4) {
+                Four s;
+                if (!kTextured) {
+                    s = solid;
+                } else if (straight) {
+                    s = load4(row);
+                    row += 4;
+                } else if (rowInside) {
+                    s = bilinearInsideFour(src.pixels, texWidth, static_cast<uint32_t>(u - 32768),
+                                           static_cast<uint32_t>(v - 32768), du32, dv32);
+                } else {
+                    s = make4(texel(u, v), texel(u + du, v + dv), texel(u + 2 * du, v + 2 * dv),
+                              texel(u + 3 * du, v + 3 * dv));
                 }
-                const int c = _mm_movemask_ps(_mm_castsi128_ps(clear));
-                if (c == 0xF) continue;
-                if ((o | c) == 0xF) {
-                    const __m128i old = _mm_loadu_si128(dp);
-                    _mm_storeu_si128(dp,
-                                     _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, old)));
-                    continue;
+                u += 4 * du;
+                v += 4 * dv;
+                if (kMode == BlendMode::Normal && !kTinted) {
+                    // Sprites are mostly wholly opaque or wholly clear texels,
+                    // which need no arithmetic: opaque ones replace the pixel,
+                    // clear ones leave it.
+                    const Four opaque = opaqueLanes(s), clear = clearLanes(s);
+                    if (allLanes(opaque)) {
+                        store4(d, s);
+                        continue;
+                    }
+                    if (allLanes(clear)) continue;
+                    if (allLanes(either(opaque, clear))) {
+                        store4(d, choose(opaque, s, load4(d)));
+                        continue;
+                    }
                 }
+                if (kTextured && (kMode == BlendMode::Additive || (kMode == BlendMode::Normal && kTinted))) {
+                    // Four clear texels add nothing and cover nothing, tinted
+                    // or not: the pixels stay as they are.
+                    if (allLanes(clearLanes(s))) continue;
+                }
+                store4(d, blendFour<kMode, kTinted>(s, load4(d), lanes));
             }
-            if (kTextured && (kMode == BlendMode::Additive || (kMode == BlendMode::Normal && kTinted))) {
-                // Four clear texels add nothing and cover nothing, tinted
-                // or not: the pixels stay as they are.
-                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), zero)) == 0xFFFF) continue;
-            }
-            _mm_storeu_si128(dp, blendFour<kMode, kTinted>(s, _mm_loadu_si128(dp), lanes));
         }
-#else
-        const bool rowInside = kLinear && inside(u, v, u + (n - 1) * du, v + (n - 1) * dv);
 #endif
         if (rowInside) {
             uint32_t uu = static_cast<uint32_t>(u - 32768), vv = static_cast<uint32_t>(v - 32768);
@@ -359,21 +531,25 @@ void paint(const Target& t, const Source& src, const Quad& q, int rowBegin, int 
 
 using PaintFn = void (*)(const Target&, const Source&, const Quad&, int, int);
 
-template <BlendMode kMode>
+template <BlendMode kMode, bool kVector>
 PaintFn pick(bool tinted, bool textured, bool linear) {
-    if (!textured) return tinted ? paint<kMode, true, false, false> : paint<kMode, false, false, false>;
-    if (linear) return tinted ? paint<kMode, true, true, true> : paint<kMode, false, true, true>;
-    return tinted ? paint<kMode, true, true, false> : paint<kMode, false, true, false>;
+    if (!textured)
+        return tinted ? paint<kMode, true, false, false, kVector>
+                      : paint<kMode, false, false, false, kVector>;
+    if (linear)
+        return tinted ? paint<kMode, true, true, true, kVector> : paint<kMode, false, true, true, kVector>;
+    return tinted ? paint<kMode, true, true, false, kVector> : paint<kMode, false, true, false, kVector>;
 }
 
+template <bool kVector>
 PaintFn pickPaint(BlendMode mode, bool tinted, bool textured, bool linear) {
     switch (mode) {
         case BlendMode::Additive:
-            return pick<BlendMode::Additive>(tinted, textured, linear);
+            return pick<BlendMode::Additive, kVector>(tinted, textured, linear);
         case BlendMode::None:
-            return pick<BlendMode::None>(tinted, textured, linear);
+            return pick<BlendMode::None, kVector>(tinted, textured, linear);
         default:
-            return pick<BlendMode::Normal>(tinted, textured, linear);
+            return pick<BlendMode::Normal, kVector>(tinted, textured, linear);
     }
 }
 
@@ -410,7 +586,9 @@ inline int64_t floorFixed(double x) {
 constexpr double kNudge = 1.0 / 1024;
 
 // Sets a quad up for painting; null when it leaves no pixel to paint.
-PaintFn prepare(const Target& t, const Source& src, BlendMode mode, const Vertex* p, Quad& q) {
+// `vector`: painted with the vector instructions (else one pixel at a time).
+PaintFn prepare(const Target& t, const Source& src, BlendMode mode, const Vertex* p, Quad& q,
+                bool vector = true) {
     const Color4B c = p[0].color;
     if (c.a == 0 && mode != BlendMode::None) return nullptr;
     float minX = p[0].pos.x, maxX = minX, minY = p[0].pos.y, maxY = minY;
@@ -467,7 +645,8 @@ PaintFn prepare(const Target& t, const Source& src, BlendMode mode, const Vertex
                static_cast<uint32_t>(c.g) << 8 | c.r;
     const bool tinted = textured && !(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
     const bool linear = textured && src.linear && !oneToOne(dudx, dvdx, dudy, dvdy);
-    return pickPaint(mode, tinted, textured, linear);
+    return vector ? pickPaint<true>(mode, tinted, textured, linear)
+                  : pickPaint<false>(mode, tinted, textured, linear);
 }
 
 }  // namespace
@@ -483,10 +662,10 @@ bool uniformColours(const Vertex* v, size_t quads) {
 namespace {
 
 void drawAll(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
-             size_t quads) {
+             size_t quads, bool vector = true) {
     Quad q;
     for (size_t i = 0; i < quads; ++i)
-        if (PaintFn paint = prepare(target, source, blend, vertices + 4 * i, q))
+        if (PaintFn paint = prepare(target, source, blend, vertices + 4 * i, q, vector))
             paint(target, source, q, q.j0, q.j1);
 }
 
@@ -674,6 +853,22 @@ void drawQuads(const Target& target, const Source& source, BlendMode blend, cons
         }
     }
     drawAll(target, source, blend, vertices, quads);
+}
+
+void drawQuadsOneByOne(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
+                       size_t quads) {
+    if (target.clipX0 >= target.clipX1 || target.clipY0 >= target.clipY1) return;
+    drawAll(target, source, blend, vertices, quads, false);
+}
+
+const char* vectorInstructions() {
+#if defined(QN_RASTER_SSE2)
+    return "SSE2";
+#elif defined(QN_RASTER_NEON)
+    return "NEON";
+#else
+    return "none";
+#endif
 }
 
 int helperThreads() {

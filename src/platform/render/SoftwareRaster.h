@@ -49,6 +49,14 @@ bool uniformColours(const Vertex* vertices, size_t quads);
 // returns.
 void drawQuads(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
                size_t quads);
+// The same picture as drawQuads, painted one pixel at a time without vector
+// instructions and on the calling thread alone: the reference the faster
+// paths are checked against.
+void drawQuadsOneByOne(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
+                       size_t quads);
+// The vector instructions groups of pixels are painted with: "SSE2", "NEON"
+// or "none".
+const char* vectorInstructions();
 // How many helper threads big batches are shared with (0: none).
 int helperThreads();
 
