@@ -211,3 +211,41 @@ TEST(SoftwareRaster, SharedBatchesPaintWhatOneThreadPaints) {
                               v);
         }
 }
+
+// A shared batch wakes one helper for every 32768 pixels of its quads past the
+// first, up to all of them: a batch just worth sharing wakes none.
+TEST(SoftwareRaster, ASharedBatchWakesOnlyTheHelpersItsSizeWarrants) {
+    const int helpers = helperThreads();
+    if (helpers == 0) GTEST_SKIP() << "no helper threads";
+    const std::vector<uint32_t> tex = texture();
+    const Source src{tex.data(), 16, 16, true};
+    const int width = 640, height = 480;
+    std::vector<uint32_t> px(static_cast<size_t>(width) * height);
+    Target t;
+    t.pixels = px.data(), t.stride = width, t.width = width, t.height = height;
+    t.clipX1 = width, t.clipY1 = height;
+    struct Batch {
+        int quads, side, parts;
+    } batches[] = {
+        {130, 16, 1},   // 33,280 pixels
+        {200, 24, 3},   // 115,200
+        {130, 120, 8},  // 1,872,000, more than there are threads
+    };
+    for (const Batch& b : batches) {
+        std::vector<Vertex> v;
+        for (int i = 0; i < b.quads; ++i) {
+            const float x = static_cast<float>(i * 37 % (width - b.side)),
+                        y = static_cast<float>(i * 53 % (height - b.side)), s = static_cast<float>(b.side);
+            const Vec2 corners[4] = {Vec2(x, y), Vec2(x + s, y), Vec2(x + s, y + s), Vec2(x, y + s)};
+            for (int k = 0; k < 4; ++k)
+                v.push_back(Vertex{corners[k], Color4B(255, 200, 100, 255), kWholeUv[k]});
+        }
+        const ShareStats before = shareStats();
+        drawQuads(t, src, BlendMode::Additive, v.data(), v.size() / 4);
+        const ShareStats after = shareStats();
+        EXPECT_EQ(after.batches - before.batches, 1u) << b.quads << " quads of " << b.side;
+        EXPECT_EQ(after.helpersWoken - before.helpersWoken,
+                  static_cast<uint64_t>(std::min(b.parts - 1, helpers)))
+            << b.quads << " quads of " << b.side;
+    }
+}

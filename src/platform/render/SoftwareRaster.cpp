@@ -5,6 +5,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -674,7 +675,10 @@ void drawAll(const Target& target, const Source& source, BlendMode blend, const 
 // into bands of rows, each thread always taking the same bands (so the rows
 // stay in its cache from frame to frame); a band gets every quad that reaches
 // it, in order, so bands are independent and the picture is the one a single
-// thread paints. The caller works too and returns when all is done: nothing
+// thread paints. Each step is shared in as many parts as its work warrants
+// (the caller's own and one a helper), and only the helpers that take a part
+// are woken: waking one costs about as much as painting tens of thousands of
+// pixels. The caller works too and returns when all is done: nothing
 // outlives the call. The set-up quads are kept from batch to batch, so a warm
 // frame allocates nothing.
 class BandPool {
@@ -693,19 +697,32 @@ class BandPool {
             paints_.resize(quads);
             rows_.resize(quads);
         }
-        const int rows = target.clipY1 - target.clipY0;
-        job_ = Job{target, source, blend, vertices, quads,
-                   // Several bands a thread, spread down the output, so a crowded
-                   // part (sprites gathered at the bottom) is shared; each at
-                   // least 8 rows.
-                   std::max(1, std::min(rows / 8, threads() * 4))};
-        // Setting up a few hundred quads takes less than waking the helpers
-        // for it: the caller does it alone, and the helpers wake once.
-        if (quads <= kPreparedAlone)
+        job_ = Job{target, source, blend, vertices, quads, 0};
+        pixels_.store(0, std::memory_order_relaxed);
+        const int setUp = partsFor(quads / kQuadsPerPart);
+        if (setUp <= 1)
             prepareRun(0, quads);
         else
-            run(Step::Prepare);
-        run(Step::Paint);
+            run(Step::Prepare, setUp);
+        // The set-up quads' boxes, clipped, measure the painting.
+        const int parts = partsFor(pixels_.load(std::memory_order_relaxed) / kPixelsPerPart);
+        const int rows = target.clipY1 - target.clipY0;
+        // Several bands a thread, spread down the output and dealt out in
+        // turn, so a crowded part of it (sprites gathered at the bottom) is
+        // shared however many parts there are; each at least 8 rows.
+        job_.bands = parts > 1 ? std::max(1, std::min(rows / 8, threads() * 4)) : 1;
+        if (parts > 1)
+            run(Step::Paint, parts);
+        else
+            paintBands(0, 1);
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++stats_.batches;
+        stats_.helpersWoken += static_cast<uint64_t>(setUp - 1) + static_cast<uint64_t>(parts - 1);
+    }
+
+    ShareStats stats() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return stats_;
     }
 
     ~BandPool() {
@@ -713,7 +730,7 @@ class BandPool {
             std::lock_guard<std::mutex> lock(mutex_);
             stopping_ = true;
         }
-        wake_.notify_all();
+        for (unsigned i = 0; i < workers_.size(); ++i) wakes_[i].notify_one();
         for (auto& w : workers_) w.join();
     }
 
@@ -727,9 +744,16 @@ class BandPool {
         size_t quads = 0;
         int bands = 0;
     };
-    static constexpr size_t kRun = 256;             // quads set up at a time
-    static constexpr size_t kPreparedAlone = 1024;  // at most, set up by the caller alone
+    static constexpr size_t kRun = 256;  // quads set up at a time
+    // The least work worth a part of its own (docs/limits.md): setting up
+    // this many quads, or painting this many pixels of their boxes (about a
+    // quarter of a millisecond of filtered, tinted particles, four times what
+    // waking a helper and letting it sleep again costs).
+    static constexpr size_t kQuadsPerPart = 1024;
+    static constexpr int64_t kPixelsPerPart = 32768;
     static constexpr int kMaxRenderThreads = 64;
+
+    int partsFor(int64_t units) const { return static_cast<int>(std::clamp<int64_t>(units, 1, threads())); }
 
     BandPool() {
         const unsigned hw = std::thread::hardware_concurrency();
@@ -738,20 +762,23 @@ class BandPool {
         // machine's would only fail to start its threads.
         if (const char* e = std::getenv("QN_RENDER_THREADS"))
             helpers = static_cast<unsigned>(std::clamp(std::atoi(e), 1, kMaxRenderThreads)) - 1;
+        wakes_ = std::make_unique<std::condition_variable[]>(helpers);
         for (unsigned i = 0; i < helpers; ++i)
             workers_.emplace_back([this, i] { serve(static_cast<int>(i) + 1); });
     }
 
-    // One step on every thread, the caller being thread 0.
-    void run(Step step) {
+    // One step in `parts` parts: the caller takes part 0, helpers 1 to
+    // parts - 1 the others; the rest sleep on.
+    void run(Step step, int parts) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             step_ = step;
+            parts_ = parts;
             next_.store(0, std::memory_order_relaxed);
-            left_ = threads();
+            left_ = parts;
             ++generation_;
         }
-        wake_.notify_all();
+        for (int i = 1; i < parts; ++i) wakes_[i - 1].notify_one();
         work(0);
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [&] { return left_ == 0; });
@@ -762,7 +789,8 @@ class BandPool {
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+                wakes_[index - 1].wait(lock,
+                                       [&] { return stopping_ || (generation_ != seen && index < parts_); });
                 if (stopping_) return;
                 seen = generation_;
             }
@@ -772,9 +800,27 @@ class BandPool {
 
     void prepareRun(size_t first, size_t last) {
         const Job& j = job_;
+        int64_t pixels = 0;
         for (size_t i = first; i < last; ++i) {
-            paints_[i] = prepare(j.target, j.source, j.blend, j.vertices + 4 * i, prepared_[i]);
-            rows_[i] = paints_[i] ? Rows{prepared_[i].j0, prepared_[i].j1} : Rows{0, 0};
+            Quad& q = prepared_[i];
+            paints_[i] = prepare(j.target, j.source, j.blend, j.vertices + 4 * i, q);
+            rows_[i] = paints_[i] ? Rows{q.j0, q.j1} : Rows{0, 0};
+            if (paints_[i]) pixels += static_cast<int64_t>(q.j1 - q.j0) * (q.ui1 - q.ui0);
+        }
+        pixels_.fetch_add(pixels, std::memory_order_relaxed);
+    }
+
+    // Bands index, index + parts, ... of the output.
+    void paintBands(int index, int parts) {
+        const Job& j = job_;
+        const int rows = j.target.clipY1 - j.target.clipY0;
+        for (int b = index; b < j.bands; b += parts) {
+            const int y0 = j.target.clipY0 + static_cast<int>(static_cast<int64_t>(rows) * b / j.bands);
+            const int y1 = j.target.clipY0 + static_cast<int>(static_cast<int64_t>(rows) * (b + 1) / j.bands);
+            for (size_t i = 0; i < j.quads; ++i) {
+                const int from = std::max(rows_[i].j0, y0), to = std::min(rows_[i].j1, y1);
+                if (from < to) paints_[i](j.target, j.source, prepared_[i], from, to);
+            }
         }
     }
 
@@ -787,16 +833,7 @@ class BandPool {
                 prepareRun(first, std::min(j.quads, first + kRun));
             }
         } else {
-            const int rows = j.target.clipY1 - j.target.clipY0;
-            for (int b = index; b < j.bands; b += threads()) {
-                const int y0 = j.target.clipY0 + static_cast<int>(static_cast<int64_t>(rows) * b / j.bands);
-                const int y1 =
-                    j.target.clipY0 + static_cast<int>(static_cast<int64_t>(rows) * (b + 1) / j.bands);
-                for (size_t i = 0; i < j.quads; ++i) {
-                    const int from = std::max(rows_[i].j0, y0), to = std::min(rows_[i].j1, y1);
-                    if (from < to) paints_[i](j.target, j.source, prepared_[i], from, to);
-                }
-            }
+            paintBands(index, parts_);
         }
         std::lock_guard<std::mutex> lock(mutex_);
         if (--left_ == 0) done_.notify_all();
@@ -804,9 +841,12 @@ class BandPool {
 
     std::vector<std::thread> workers_;
     std::mutex mutex_;
-    std::condition_variable wake_, done_;
+    // One for each helper, so a step wakes just the helpers it needs.
+    std::unique_ptr<std::condition_variable[]> wakes_;
+    std::condition_variable done_;
     Job job_;
     Step step_ = Step::Prepare;
+    int parts_ = 0;
     std::vector<Quad> prepared_;
     std::vector<PaintFn> paints_;
     // The rows of each quad, apart, so a band looks its quads up in little
@@ -816,9 +856,11 @@ class BandPool {
     };
     std::vector<Rows> rows_;
     std::atomic<size_t> next_{0};
+    std::atomic<int64_t> pixels_{0};
     int left_ = 0;
     uint64_t generation_ = 0;
     bool stopping_ = false;
+    ShareStats stats_;
 };
 
 // Batches smaller than this are drawn by the calling thread alone: handing
@@ -869,6 +911,10 @@ const char* vectorInstructions() {
 #else
     return "none";
 #endif
+}
+
+ShareStats shareStats() {
+    return BandPool::instance().stats();
 }
 
 int helperThreads() {

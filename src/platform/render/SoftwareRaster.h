@@ -44,9 +44,9 @@ bool uniformColours(const Vertex* vertices, size_t quads);
 // rectangle under an affine map (vertices in order around it), in order.
 // A quad whose third corner repeats its first stands for the triangle of its
 // corners 0, 1 and 3 (textured by the same affine map).
-// A big batch is shared out by bands of rows among a few helper threads,
-// which touch nothing but the target's pixels and are done when this
-// returns.
+// A big batch is shared out by bands of rows among as many helper threads as
+// its size warrants, which touch nothing but the target's pixels and are done
+// when this returns.
 void drawQuads(const Target& target, const Source& source, BlendMode blend, const Vertex* vertices,
                size_t quads);
 // The same picture as drawQuads, painted one pixel at a time without vector
@@ -57,6 +57,14 @@ void drawQuadsOneByOne(const Target& target, const Source& source, BlendMode ble
 // The vector instructions groups of pixels are painted with: "SSE2", "NEON"
 // or "none".
 const char* vectorInstructions();
+// Batches shared with the helper threads so far, and how many times a
+// helper was woken for one (each step of a batch wakes only the helpers it
+// has work for).
+struct ShareStats {
+    uint64_t batches = 0;
+    uint64_t helpersWoken = 0;
+};
+ShareStats shareStats();
 // How many helper threads big batches are shared with (0: none).
 int helperThreads();
 
