@@ -1,7 +1,9 @@
 // Particle emitters headless: 10 emitters of 500 particles each and one of
 // 20,000, fire-like (gravity mode, additive, a soft 32x32 image), filled to
 // their steady count before timing. Prints the mean and median milliseconds
-// per frame, split into moving the particles and drawing them.
+// per frame, split into moving the particles and drawing them, and how many
+// batches a frame were shared with the drawing's helper threads and how many
+// helpers each woke.
 //   particles [--frames F]
 #include <SDL.h>
 
@@ -17,6 +19,7 @@
 #include "platform/particle/ParticleSystem.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SoftwareRaster.h"
 #include "platform/render/Texture.h"
 #include "platform/render/View.h"
 #include "platform/scene/Node.h"
@@ -82,6 +85,8 @@ int main(int argc, char** argv) {
     const float dt = 1.0f / 60.0f;
 
     std::printf("particles, headless, 1136x640, %d frames each after 150 to fill\n", frames);
+    std::printf("drawing: vector instructions %s, %d helper threads\n", raster::vectorInstructions(),
+                raster::helperThreads());
     struct Setup {
         int emitters, particles;
     } setups[] = {{10, 500}, {1, 20000}};
@@ -100,7 +105,9 @@ int main(int argc, char** argv) {
         for (auto& e : emitters) e->unscheduleUpdate();
         std::vector<double> moveMs, drawMs;
         size_t alive = 0;
+        raster::ShareStats shared;
         for (int f = 0; f < frames + 150; ++f) {
+            if (f == 150) shared = raster::shareStats();
             const auto t0 = Clock::now();
             for (auto& e : emitters) e->update(dt);
             const auto t1 = Clock::now();
@@ -117,6 +124,11 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < total.size(); ++i) total[i] = moveMs[i] + drawMs[i];
         std::printf("%2d x %5d (%5zu alive): %7.2f ms/frame mean, %7.2f median (move %.2f, draw %.2f)\n",
                     s.emitters, s.particles, alive, mean(total), median(total), mean(moveMs), mean(drawMs));
+        const raster::ShareStats now = raster::shareStats();
+        const uint64_t batches = now.batches - shared.batches;
+        std::printf("          shared batches a frame %.2f, helper wake-ups a batch %.2f\n",
+                    static_cast<double>(batches) / frames,
+                    batches ? static_cast<double>(now.helpersWoken - shared.helpersWoken) / batches : 0.0);
         std::fflush(stdout);
     }
     director.reset();
