@@ -170,34 +170,42 @@ Node* Node::getChildByTag(int tag) const {
     return nullptr;
 }
 
-const Affine& Node::nodeToParentTransform() const {
-    if (localChange_ == TransformChange::None) return local_;
+void Node::refreshLinear(Vec2 anchor) const {
     Affine& m = local_;
+    float cs = 1, sn = 0;  // most nodes are not rotated: no trigonometry for them
+    if (rotation_ != 0) {
+        float rad = rotation_ * 3.14159265358979f / 180.0f;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
+    // Clockwise rotation in a y-up space.
+    m.a = cs * scaleX_;
+    m.b = -sn * scaleX_;
+    m.c = sn * scaleY_;
+    m.d = cs * scaleY_;
+    anchorShift_ = Vec2(m.a * anchor.x + m.c * anchor.y, m.b * anchor.x + m.d * anchor.y);
+}
+
+// Inline where a frame's walk uses it, so the new translation goes on in
+// registers instead of being read back just after it was stored (a read
+// that waits for the stores to land).
+inline void Node::refreshLocal() const {
     // Scale and rotation happen about the anchor point, which sits at the
     // position; ignoring it for the position puts the origin there instead,
     // so the anchor sits at the position plus its offset in the content.
     const Vec2 anchor(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
-    if (localChange_ == TransformChange::Full) {
-        float cs = 1, sn = 0;  // most nodes are not rotated: no trigonometry for them
-        if (rotation_ != 0) {
-            float rad = rotation_ * 3.14159265358979f / 180.0f;
-            cs = std::cos(rad);
-            sn = std::sin(rad);
-        }
-        // Clockwise rotation in a y-up space.
-        m.a = cs * scaleX_;
-        m.b = -sn * scaleX_;
-        m.c = sn * scaleY_;
-        m.d = cs * scaleY_;
-        anchorShift_ = Vec2(m.a * anchor.x + m.c * anchor.y, m.b * anchor.x + m.d * anchor.y);
-    }
+    if (localChange_ == TransformChange::Full) refreshLinear(anchor);
     const Vec2 pivot = ignoreAnchor_ ? position_ + anchor : position_;
-    m.tx = pivot.x - anchorShift_.x;
-    m.ty = pivot.y - anchorShift_.y;
+    local_.tx = pivot.x - anchorShift_.x;
+    local_.ty = pivot.y - anchorShift_.y;
     localChange_ = TransformChange::None;
     // A draw folds the local change in before anyone asks for the world
     // transform; the cached one is out of date all the same.
     worldDirty_ = true;
+}
+
+const Affine& Node::nodeToParentTransform() const {
+    if (localChange_ != TransformChange::None) refreshLocal();
     return local_;
 }
 
@@ -325,28 +333,32 @@ void Node::removeTouchListener(TouchListener* listener) {
 
 void Node::visit(Renderer& renderer, const RenderState& parent) {
     if (!visible_) return;
-    // Both states are built from the same values rather than one copied
-    // from the other just after its bytes were written one by one (a copy
-    // that stalls until every earlier store, the renderer's batch included,
-    // has landed).
-    const Affine transform = parent.transform * nodeToParentTransform();
+    if (localChange_ != TransformChange::None) refreshLocal();
+    // Each byte of the states is stored once, from values in registers:
+    // a state copied from another just after its bytes were written one by
+    // one waits until every earlier store, the renderer's batch included,
+    // has landed.
     const uint8_t opacity = static_cast<uint8_t>(opacity_ * parent.opacity / 255);
-    const Color3B color(static_cast<uint8_t>(color_.r * parent.color.r / 255),
-                        static_cast<uint8_t>(color_.g * parent.color.g / 255),
-                        static_cast<uint8_t>(color_.b * parent.color.b / 255));
+    const uint8_t r = static_cast<uint8_t>(color_.r * parent.color.r / 255);
+    const uint8_t g = static_cast<uint8_t>(color_.g * parent.color.g / 255);
+    const uint8_t b = static_cast<uint8_t>(color_.b * parent.color.b / 255);
     RenderState state;
-    state.transform = transform;
+    state.transform = parent.transform * local_;
     state.opacity = opacity;
-    state.color = color;
+    state.color.r = r;
+    state.color.g = g;
+    state.color.b = b;
     if (children_.empty()) {
         // A leaf, most sprites: nothing to walk.
         draw(renderer, state);
         return;
     }
     RenderState forChildren;
-    forChildren.transform = transform;
+    forChildren.transform = state.transform;
     forChildren.opacity = cascadeOpacity_ ? opacity : 255;
-    forChildren.color = cascadeColor_ ? color : Color3B();
+    forChildren.color.r = cascadeColor_ ? r : 255;
+    forChildren.color.g = cascadeColor_ ? g : 255;
+    forChildren.color.b = cascadeColor_ ? b : 255;
 
     tidyChildren();
     Walk walk(*this);

@@ -201,6 +201,10 @@ class Node : public Ref {
     void changed(TransformChange c) {
         if (c > localChange_) localChange_ = c;
     }
+    // Works the node-to-parent transform out again after a change.
+    inline void refreshLocal() const;
+    // The rotation and scale part of it, and the anchor's shift under them.
+    void refreshLinear(Vec2 anchor) const;
     void insertChild(Node* child, int z);
     // Closes up empty slots and re-sorts if needed; not during a walk.
     void tidyChildren() const;

@@ -140,24 +140,22 @@ void Sprite::draw(Renderer& renderer, const RenderState& state) {
     // Top left, top right, bottom right, bottom left of the image.
     const float px[4] = {ax0 + cy1, ax1 + cy1, ax1 + cy0, ax0 + cy0};
     const float py[4] = {bx0 + dy1, bx1 + dy1, bx1 + dy0, bx0 + dy0};
-    const float minX = std::min(std::min(px[0], px[1]), std::min(px[2], px[3]));
-    const float maxX = std::max(std::max(px[0], px[1]), std::max(px[2], px[3]));
-    const float minY = std::min(std::min(py[0], py[1]), std::min(py[2], py[3]));
-    const float maxY = std::max(std::max(py[0], py[1]), std::max(py[2], py[3]));
+    // By value: std::min of references picks an address, then loads.
+    const auto lo = [](float a, float b) { return b < a ? b : a; };
+    const auto hi = [](float a, float b) { return a < b ? b : a; };
+    const float minX = lo(lo(px[0], px[1]), lo(px[2], px[3]));
+    const float maxX = hi(hi(px[0], px[1]), hi(px[2], px[3]));
+    const float minY = lo(lo(py[0], py[1]), lo(py[2], py[3]));
+    const float maxY = hi(hi(py[0], py[1]), hi(py[2], py[3]));
     if (renderer.outside(minX, minY, maxX, maxY)) return;
     const Color4B c(state.color.r, state.color.g, state.color.b, state.opacity);
     // SDL's software renderer takes an upright quad listed from its top left
     // for a plain blit, which cannot turn the image: a turned frame is listed
     // from another corner, so it is drawn as the triangles it is.
-    const int first = rotated_ ? 1 : 0;
-    Vertex quad[4];
-    for (int i = 0; i < 4; ++i) {
-        const int k = (first + i) & 3;
-        quad[i].pos = {px[k], py[k]};
-        quad[i].color = c;
-        quad[i].uv = uv_[k];
-    }
-    renderer.appendQuad(texture_.get(), blend_, quad);
+    if (!rotated_)
+        renderer.appendQuad(texture_.get(), blend_, px, py, uv_, c, 0);
+    else
+        renderer.appendQuad(texture_.get(), blend_, px, py, uv_, c, 1);
 }
 
 }  // namespace platform
