@@ -338,27 +338,34 @@ void Node::visit(Renderer& renderer, const RenderState& parent) {
     // a state copied from another just after its bytes were written one by
     // one waits until every earlier store, the renderer's batch included,
     // has landed.
-    const uint8_t opacity = static_cast<uint8_t>(opacity_ * parent.opacity / 255);
-    const uint8_t r = static_cast<uint8_t>(color_.r * parent.color.r / 255);
-    const uint8_t g = static_cast<uint8_t>(color_.g * parent.color.g / 255);
-    const uint8_t b = static_cast<uint8_t>(color_.b * parent.color.b / 255);
+    uint8_t opacity = opacity_, r = color_.r, g = color_.g, b = color_.b;
+    // Under a plain parent (most nodes) the products are the node's own.
+    if (parent.opacity != 255 || !(parent.color == Color3B())) {
+        opacity = static_cast<uint8_t>(opacity_ * parent.opacity / 255);
+        r = static_cast<uint8_t>(color_.r * parent.color.r / 255);
+        g = static_cast<uint8_t>(color_.g * parent.color.g / 255);
+        b = static_cast<uint8_t>(color_.b * parent.color.b / 255);
+    }
     RenderState state;
     state.transform = parent.transform * local_;
     state.opacity = opacity;
     state.color.r = r;
     state.color.g = g;
     state.color.b = b;
-    if (children_.empty()) {
-        // A leaf, most sprites: nothing to walk.
+    // A leaf, most sprites, has nothing to walk.
+    if (children_.empty())
         draw(renderer, state);
-        return;
-    }
+    else
+        visitChildren(renderer, state);
+}
+
+void Node::visitChildren(Renderer& renderer, const RenderState& state) {
     RenderState forChildren;
     forChildren.transform = state.transform;
-    forChildren.opacity = cascadeOpacity_ ? opacity : 255;
-    forChildren.color.r = cascadeColor_ ? r : 255;
-    forChildren.color.g = cascadeColor_ ? g : 255;
-    forChildren.color.b = cascadeColor_ ? b : 255;
+    forChildren.opacity = cascadeOpacity_ ? state.opacity : 255;
+    forChildren.color.r = cascadeColor_ ? state.color.r : 255;
+    forChildren.color.g = cascadeColor_ ? state.color.g : 255;
+    forChildren.color.b = cascadeColor_ ? state.color.b : 255;
 
     tidyChildren();
     Walk walk(*this);

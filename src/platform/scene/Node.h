@@ -48,7 +48,10 @@ struct RenderState {
     Color3B color;          // displayed colour
 };
 
-class Node : public Ref {
+// Nodes start on a cache line, so that what the walk reads of a node (its
+// first two lines) and of a drawable (a line of its own, see Sprite) costs
+// as few lines as it holds.
+class alignas(64) Node : public Ref {
   public:
     Node();
     ~Node() override;
@@ -201,6 +204,9 @@ class Node : public Ref {
     void changed(TransformChange c) {
         if (c > localChange_) localChange_ = c;
     }
+    // The part of a visit below a node with children: theirs and its own
+    // drawing, in z-order; out of line, so that a leaf's visit stays small.
+    [[gnu::noinline]] void visitChildren(Renderer& renderer, const RenderState& state);
     // Works the node-to-parent transform out again after a change.
     inline void refreshLocal() const;
     // The rotation and scale part of it, and the anchor's shift under them.

@@ -66,8 +66,9 @@ class Sprite : public Node {
     void show(const Rect& rect, bool rotated, const Vec2& offset, const Size& original);
     void updateQuad() const;
 
-    // What a draw reads first, together (see Node).
-    RefPtr<Texture> texture_;
+    // What a draw reads, together in one cache line of its own (64 bytes:
+    // see Node).
+    alignas(64) RefPtr<Texture> texture_;
     BlendMode blend_ = BlendMode::Normal;
     bool rotated_ = false;
     mutable bool quadDirty_ = true;
