@@ -300,17 +300,29 @@ bilinearInside(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t v) {
     return lerp(lerp(ra[0], ra[1], fx), lerp(rb[0], rb[1], fx), fy);
 }
 
+#if defined(QN_RASTER_SSE2) || defined(QN_RASTER_NEON)
+// Four points (u + k*du, v + k*dv, k = 0..3): their coordinates and where
+// each one's top left texel is.
+struct FourPoints {
+    FourPoints(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t v, uint32_t du, uint32_t dv)
+        : us{u, u + du, u + 2 * du, u + 3 * du}, vs{v, v + dv, v + 2 * dv, v + 3 * dv} {
+        for (int k = 0; k < 4; ++k) r[k] = pixels + static_cast<size_t>(vs[k] >> 16) * width + (us[k] >> 16);
+    }
+    uint32_t us[4], vs[4];
+    const uint32_t* r[4];
+};
+#endif
+
 #if defined(QN_RASTER_SSE2)
-// The same for four points (u + k*du, v + k*dv, k = 0..3) at once, lane for
-// lane the same arithmetic, so the same result.
+// The same for four points at once, lane for lane the same arithmetic, so
+// the same result.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
 inline __m128i
 bilinearInsideFour(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t v, uint32_t du, uint32_t dv) {
-    const uint32_t us[4] = {u, u + du, u + 2 * du, u + 3 * du}, vs[4] = {v, v + dv, v + 2 * dv, v + 3 * dv};
-    const uint32_t* r[4];
-    for (int k = 0; k < 4; ++k) r[k] = pixels + static_cast<size_t>(vs[k] >> 16) * width + (us[k] >> 16);
+    const FourPoints p(pixels, width, u, v, du, dv);
+    const uint32_t *const us = p.us, *const vs = p.vs, *const *const r = p.r;
     auto pair = [](const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
     // Texels (x, y) and (x + 1, y) of each point, and the same a row down:
     // ta holds the four points' (x, y), tb their (x + 1, y), ...
@@ -357,9 +369,8 @@ __attribute__((always_inline))
 #endif
 inline uint32x4_t
 bilinearInsideFour(const uint32_t* pixels, uint32_t width, uint32_t u, uint32_t v, uint32_t du, uint32_t dv) {
-    const uint32_t us[4] = {u, u + du, u + 2 * du, u + 3 * du}, vs[4] = {v, v + dv, v + 2 * dv, v + 3 * dv};
-    const uint32_t* r[4];
-    for (int k = 0; k < 4; ++k) r[k] = pixels + static_cast<size_t>(vs[k] >> 16) * width + (us[k] >> 16);
+    const FourPoints p(pixels, width, u, v, du, dv);
+    const uint32_t *const us = p.us, *const vs = p.vs, *const *const r = p.r;
     // Texels (x, y) and (x + 1, y) of points 0 and 1, then of 2 and 3; ta
     // holds the four points' (x, y), tb their (x + 1, y), and ba, bb the
     // same a row down.
