@@ -6,7 +6,8 @@
 #   test   what the test programs build with and the suite runs (make build,
 #          make test, make check)
 #   bench  what the benchmarks run against, LuaJIT's headers for the runner
-#          bunnymark plays beside the Lua 5.1 one (make bench)
+#          bunnymark plays beside the Lua 5.1 one (make bench), and valgrind
+#          for bunnymark's counted frame (bench/bunnymark/counts.py)
 # With no set named, all three. Does nothing when every package is there.
 set -euo pipefail
 
@@ -29,6 +30,7 @@ bench=(
   xvfb xauth libgl1-mesa-dri
   python3 love linux-perf
   libluajit-5.1-dev
+  valgrind
 )
 
 sets=("$@")
