@@ -131,7 +131,12 @@ class Renderer {
     // Design coordinates (y up) to output pixels (y down).
     const Affine& fitTransform() const { return fit_; }
     // A node-to-design transform followed by the fit: node space to pixels.
-    Affine toOutput(const Affine& nodeToDesign) const { return fit_ * nodeToDesign; }
+    // The fit only scales, turns y down and shifts (its b and c are 0), so
+    // the product leaves out the terms those zeros would add.
+    Affine toOutput(const Affine& m) const {
+        return {fit_.a * m.a,           fit_.d * m.b, fit_.a * m.c, fit_.d * m.d, fit_.a * m.tx + fit_.tx,
+                fit_.d * m.ty + fit_.ty};
+    }
     // True when the box (output pixels) misses the output entirely.
     bool outside(float minX, float minY, float maxX, float maxY) const {
         return maxX < 0 || maxY < 0 || minX > outputWidth_ || minY > outputHeight_;

@@ -32,9 +32,6 @@ void qn_CRenderImage::SetPositionX(float x) {
 void qn_CRenderImage::SetPositionY(float y) {
     if (imageSprite) imageSprite->setPositionY(y);
 }
-void qn_CRenderImage::SetPosition(float x, float y) {
-    if (imageSprite) imageSprite->setPosition(x, y);
-}
 void qn_CRenderImage::SetRotation(float degrees) {
     if (imageSprite) imageSprite->setRotation(degrees);
 }

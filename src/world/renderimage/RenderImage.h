@@ -26,7 +26,9 @@ class qn_CRenderImage {
     void Hide();
     void SetPositionX(float x);
     void SetPositionY(float y);
-    void SetPosition(float x, float y);
+    void SetPosition(float x, float y) {
+        if (imageSprite) imageSprite->setPosition(x, y);
+    }
     void SetRotation(float degrees);
     void SetScaleX(float s);
     void SetScaleY(float s);
