@@ -66,6 +66,11 @@ struct Affine {
         return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
                 b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
+    // this after a translation by (x, y): this * {1, 0, 0, 1, x, y}, its
+    // translation worked out with the same operations.
+    Affine translatedBy(float x, float y) const {
+        return {a, b, c, d, a * x + c * y + tx, b * x + d * y + ty};
+    }
     Affine inverse() const {
         float det = a * d - b * c;
         if (det == 0) return {};

@@ -184,6 +184,7 @@ void Node::refreshLinear(Vec2 anchor) const {
     m.c = sn * scaleY_;
     m.d = cs * scaleY_;
     anchorShift_ = Vec2(m.a * anchor.x + m.c * anchor.y, m.b * anchor.x + m.d * anchor.y);
+    plainLinear_ = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
 }
 
 // Inline where a frame's walk uses it, so the new translation goes on in
@@ -347,7 +348,8 @@ void Node::visit(Renderer& renderer, const RenderState& parent) {
         b = static_cast<uint8_t>(color_.b * parent.color.b / 255);
     }
     RenderState state;
-    state.transform = parent.transform * local_;
+    state.transform =
+        plainLinear_ ? parent.transform.translatedBy(local_.tx, local_.ty) : parent.transform * local_;
     state.opacity = opacity;
     state.color.r = r;
     state.color.g = g;

@@ -239,6 +239,9 @@ class alignas(64) Node : public Ref {
     // each recomputation takes a new stamp, so descendants notice.
     mutable bool worldDirty_ = true;
     bool ignoreAnchor_ = false;
+    // The local transform neither turns nor scales (a and d 1, b and c 0):
+    // the product with the parent's is then its translation alone.
+    mutable bool plainLinear_ = true;
     Vec2 position_;
     Vec2 anchorPoint_;
     Size contentSize_;
