@@ -232,12 +232,6 @@ class alignas(64) Node : public Ref {
     uint8_t opacity_ = 255;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
-    // What changed in the local transform since it was last worked out.
-    mutable TransformChange localChange_ = TransformChange::Full;
-    // The world transform is valid while neither the local one nor the parent
-    // changed and the parent's world stamp is the one it was computed from;
-    // each recomputation takes a new stamp, so descendants notice.
-    mutable bool worldDirty_ = true;
     bool ignoreAnchor_ = false;
     // The local transform neither turns nor scales (a and d 1, b and c 0):
     // the product with the parent's is then its translation alone.
@@ -249,6 +243,13 @@ class alignas(64) Node : public Ref {
     // about, kept for moves.
     mutable Vec2 anchorShift_;
     mutable Affine local_;
+    // What changed in the local transform since it was last worked out; on
+    // the position's cache line, so that a move writes that line alone.
+    mutable TransformChange localChange_ = TransformChange::Full;
+    // The world transform is valid while neither the local one nor the parent
+    // changed and the parent's world stamp is the one it was computed from;
+    // each recomputation takes a new stamp, so descendants notice.
+    mutable bool worldDirty_ = true;
 
     Node* parent_ = nullptr;
     // Asked for during a walk: the tidy children, copied.
