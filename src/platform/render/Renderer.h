@@ -348,15 +348,15 @@ inline void Renderer::copyQuad(Vertex* to, const Vertex* quad, bool stream) {
 inline void Renderer::appendQuad(Texture* texture, BlendMode blend, const float (&x)[4], const float (&y)[4],
                                  const Vec2 (&uv)[4], Color4B color, int first) {
     Vertex* to = appendQuads(texture, blend, 1);
-    const int k0 = first & 3, k1 = (first + 1) & 3, k2 = (first + 2) & 3, k3 = (first + 3) & 3;
+    const int k[4] = {first & 3, (first + 1) & 3, (first + 2) & 3, (first + 3) & 3};
 #if defined(__SSE2__)
     // The 80 bytes as five 16-byte rows: x y c u | v x y c | u v x y | c u v x | y c u v.
     float c;
     std::memcpy(&c, &color, sizeof c);
-    const __m128 rows[5] = {_mm_setr_ps(x[k0], y[k0], c, uv[k0].x), _mm_setr_ps(uv[k0].y, x[k1], y[k1], c),
-                            _mm_setr_ps(uv[k1].x, uv[k1].y, x[k2], y[k2]),
-                            _mm_setr_ps(c, uv[k2].x, uv[k2].y, x[k3]),
-                            _mm_setr_ps(y[k3], c, uv[k3].x, uv[k3].y)};
+    const __m128 rows[5] = {
+        _mm_setr_ps(x[k[0]], y[k[0]], c, uv[k[0]].x), _mm_setr_ps(uv[k[0]].y, x[k[1]], y[k[1]], c),
+        _mm_setr_ps(uv[k[1]].x, uv[k[1]].y, x[k[2]], y[k[2]]),
+        _mm_setr_ps(c, uv[k[2]].x, uv[k[2]].y, x[k[3]]), _mm_setr_ps(y[k[3]], c, uv[k[3]].x, uv[k[3]].y)};
     float* dst = reinterpret_cast<float*>(to);
     // Streaming stores need 16-byte places: quads after other triangles in
     // the batch may not have one.
@@ -366,7 +366,6 @@ inline void Renderer::appendQuad(Texture* texture, BlendMode blend, const float 
         for (int i = 0; i < 5; ++i) _mm_storeu_ps(dst + 4 * i, rows[i]);
     }
 #else
-    const int k[4] = {k0, k1, k2, k3};
     for (int i = 0; i < 4; ++i) {
         to[i].pos = {x[k[i]], y[k[i]]};
         to[i].color = color;
