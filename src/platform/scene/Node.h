@@ -207,6 +207,8 @@ class alignas(64) Node : public Ref {
     // The part of a visit below a node with children: theirs and its own
     // drawing, in z-order; out of line, so that a leaf's visit stays small.
     [[gnu::noinline]] void visitChildren(Renderer& renderer, const RenderState& state);
+    // How many children ahead visitChildren asks for a child's lines.
+    static constexpr size_t kVisitAhead = 6;
     // Works the node-to-parent transform out again after a change.
     inline void refreshLocal() const;
     // The rotation and scale part of it, and the anchor's shift under them.

@@ -1,7 +1,25 @@
 #include "world/renderimage/RenderImage.h"
 
+#include "core/base/BlockPool.h"
 #include "core/scene/Scene.h"
 #include "world/texture/TextureManager.h"
+
+namespace {
+using Pool = QNPOOL::BlockPool<sizeof(qn_CRenderImage), alignof(qn_CRenderImage)>;
+}
+
+void* qn_CRenderImage::operator new(std::size_t size) {
+    // A class derived with a bigger size would not fit a block.
+    if (size != sizeof(qn_CRenderImage)) return ::operator new(size);
+    return Pool::Shared().allocate();
+}
+
+void qn_CRenderImage::operator delete(void* p, std::size_t size) {
+    if (size != sizeof(qn_CRenderImage))
+        ::operator delete(p);
+    else
+        Pool::Shared().deallocate(p);
+}
 
 bool qn_CRenderImage::Create(const char* fileName) {
     platform::Texture* texture = QNTEXTUREMANAGER::GetTexture(fileName);

@@ -8,6 +8,7 @@
 // the scales).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/sprite/Sprite.h"
@@ -15,6 +16,10 @@
 class qn_CRenderImage {
   public:
     virtual ~qn_CRenderImage() = default;
+    // From a pool: a frame's setters then walk the render images in memory
+    // order rather than wherever the heap put each one.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     // False, creating nothing, when the image cannot be loaded or there is no
     // object layer.
