@@ -386,10 +386,10 @@ void Node::visitChildren(Renderer& renderer, const RenderState& state) {
     for (; i < count; ++i) {
         // A layer of many sprites meets each one cold: its lines are asked
         // for a few children ahead, so they arrive while the ones before are
-        // drawn. The lines a child's visit reads: the first (count, flags,
-        // children), the second (position, transform, change mark), and the
-        // first past a plain node, where a drawable keeps what it draws
-        // (past the end of a bare node: a prefetch never faults).
+        // drawn. The lines a child's visit reads: the first (reference
+        // count, flags, children), the second (position, transform, change
+        // mark), and the first past a plain node, where a drawable keeps what
+        // it draws (past the end of a bare node: a prefetch never faults).
         if (i + kVisitAhead < count) {
             if (const Node* ahead = children_[i + kVisitAhead].get()) {
                 const char* bytes = reinterpret_cast<const char*>(ahead);
