@@ -150,13 +150,11 @@ def main():
             print("counts: no runner at %s; build first" % r)
             return 1
     if not os.environ.get(XVFB_MARK):
-        xvfb = shutil.which("xvfb-run")
-        if not xvfb:
+        code = gpu.under_xvfb(XVFB_MARK, __file__, sys.argv[1:])
+        if code is None:
             print("counts: xvfb-run is missing (Debian: xvfb)")
             return 1
-        env = dict(os.environ, **{XVFB_MARK: "1"})
-        return subprocess.call([xvfb, "-a", "-s", "-screen 0 1280x800x24", sys.executable,
-                                os.path.abspath(__file__)] + sys.argv[1:], env=env)
+        return code
     order = ["runtime: qnrun", "runtime: libraries", "Lua VM", "driver"]
     print("bunnymark counted by callgrind, %s bunnies, GPU path (GALLIUM_NOOP=1), the main thread a frame "
           "(frames %d to %d); caches: 32 KiB first level, 1 MiB last level" % (format(bunnies, ","), SHORT, LONG))

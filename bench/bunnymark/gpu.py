@@ -32,6 +32,7 @@ import shutil
 import signal
 import statistics
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -243,6 +244,18 @@ def cores_text(pin):
     if len(names) == 1:
         return " on core " + names[0]
     return " on cores %s and %s" % (", ".join(names[:-1]), names[-1])
+
+
+def under_xvfb(mark, script, args):
+    """Runs `script` with `args` again on a virtual display of its own, with
+    the environment variable `mark` set so that it knows; its exit code, or
+    None when xvfb-run is missing."""
+    xvfb = shutil.which("xvfb-run")
+    if not xvfb:
+        return None
+    env = dict(os.environ, **{mark: "1"})
+    return subprocess.call([xvfb, "-a", "-s", "-screen 0 1280x800x24", sys.executable, os.path.abspath(script)]
+                           + list(args), env=env)
 
 
 def fmt(x, digits=2):

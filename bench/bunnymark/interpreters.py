@@ -24,6 +24,8 @@ import subprocess
 import sys
 import time
 
+import gpu
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.join(HERE, "game")
 SIZES = [1000, 10000, 50000]
@@ -100,11 +102,9 @@ def main():
             print("interpreters: no runner at %s; build first" % r)
             return 1
     if not os.environ.get(XVFB_MARK):
-        xvfb = shutil.which("xvfb-run")
-        if xvfb:
-            env = dict(os.environ, **{XVFB_MARK: "1"})
-            return subprocess.call([xvfb, "-a", "-s", "-screen 0 1280x800x24", sys.executable,
-                                    os.path.abspath(__file__)] + args, env=env)
+        code = gpu.under_xvfb(XVFB_MARK, __file__, args)
+        if code is not None:
+            return code
         print("note: xvfb-run is missing: headless only")
     modes = [("headless", False)]
     if os.environ.get(XVFB_MARK):

@@ -195,13 +195,10 @@ def main():
             "LuaJIT's headers are missing (Debian: libluajit-5.1-dev) and make bench built no runner against it"))
     window = bool(os.environ.get(XVFB_MARK))
     if not window:
-        xvfb = shutil.which("xvfb-run")
-        if xvfb:
-            # Every window of this benchmark on one virtual display of its own.
-            env = dict(os.environ, **{XVFB_MARK: "1"})
-            cmd = [xvfb, "-a", "-s", "-screen 0 1280x800x24", sys.executable, os.path.abspath(__file__), build]
-            cmd += [luajit_build] if luajit_build else []
-            return subprocess.call(cmd, env=env)
+        # Every window of this benchmark on one virtual display of its own.
+        code = gpu.under_xvfb(XVFB_MARK, __file__, [build] + ([luajit_build] if luajit_build else []))
+        if code is not None:
+            return code
         notes.append("xvfb-run is missing: no window runs, headless only")
     peer = window and shutil.which("love") is not None
     if window and not peer:
