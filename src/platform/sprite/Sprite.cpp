@@ -151,7 +151,10 @@ void Sprite::draw(Renderer& renderer, const RenderState& state) {
     const Color4B c(state.color.r, state.color.g, state.color.b, state.opacity);
     // SDL's software renderer takes an upright quad listed from its top left
     // for a plain blit, which cannot turn the image: a turned frame is listed
-    // from another corner, so it is drawn as the triangles it is.
+    // from another corner, so it is drawn as the triangles it is. Each
+    // call names its corner as a constant, so that the inlined append picks
+    // its values from registers rather than indexing the corners in memory
+    // (one call with the corner worked out counted 21 instructions more).
     if (!rotated_)
         renderer.appendQuad(texture_.get(), blend_, px, py, uv_, c, 0);
     else
